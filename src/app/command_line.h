@@ -1,0 +1,29 @@
+#pragma once
+// The program's command line.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  bool fast = false;
+  bool report = false;
+  bool help = false;
+  bool version = false;
+  std::optional<double> seconds;
+  std::optional<std::filesystem::path> dataDir;
+  std::optional<std::string> scene;
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // empty when the line was understood
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
+std::string HelpText();
+
+}  // namespace app

@@ -1,0 +1,69 @@
+// splashfall: the game program. Parses the command line, prepares the data folder, runs the
+// frame loop and, on the way out, tells the game it is being closed.
+#include <csignal>
+#include <iostream>
+
+#include "app/command_line.h"
+#include "app/game_runner.h"
+#include "engine/core/application.h"
+#include "engine/core/data_paths.h"
+#include "engine/core/log.h"
+#include "engine/core/prefs.h"
+
+namespace {
+
+constexpr int kExitFatal = 1;
+constexpr int kExitUsage = 2;
+
+int Fail(const std::string& message) {
+  std::cerr << "splashfall: " << message << "\n";
+  return kExitFatal;
+}
+
+void OnStopSignal(int) {
+  app::RequestStop();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  app::ParseResult parsed = app::ParseCommandLine({argv + 1, argv + argc});
+  if (!parsed.error.empty()) {
+    std::cerr << "splashfall: " << parsed.error << "\n\n" << app::HelpText();
+    return kExitUsage;
+  }
+  const app::Options& options = parsed.options;
+  if (options.help) {
+    std::cout << app::HelpText();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "splashfall " << SPLASHFALL_VERSION << "\n";
+    return 0;
+  }
+
+  auto dataDir = engine::ResolvePersistentDataPath(options.dataDir);
+  if (!dataDir) {
+    return Fail("cannot use the data folder: " + dataDir.error());
+  }
+  engine::Application::SetPersistentDataPath(*dataDir);
+  engine::Log::SetDataDirectory(*dataDir);
+  engine::Prefs::Open(*dataDir);
+
+  std::signal(SIGINT, OnStopSignal);
+  std::signal(SIGTERM, OnStopSignal);
+
+  app::GameRunner runner(options);
+  std::string error;
+  if (!runner.Start(error)) {
+    std::cerr << "splashfall: " << error << "\n\n" << app::HelpText();
+    return kExitUsage;
+  }
+  runner.Run();
+  runner.Quit();
+  engine::Prefs::Save();
+  if (options.report) {
+    std::cout << runner.Report().dump(2) << "\n";
+  }
+  return 0;
+}

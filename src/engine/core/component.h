@@ -1,0 +1,105 @@
+#pragma once
+// Behaviour attached to a GameObject. The engine calls the lifecycle hooks in the order
+// users of component engines expect:
+//   Awake      once, when the component first sits on an active object (even if disabled)
+//   OnEnable   each time it becomes active and enabled
+//   Start      once, before its first Update
+//   OnDisable  each time it stops being active or enabled
+//   OnDestroy  once, when it or its object is destroyed (only if it was awoken)
+// Routines stop when the object is deactivated or destroyed; disabling the component alone
+// does not stop them.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "engine/core/routine_runner.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class ObjectMap;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  Component(const Component& other);
+  Component& operator=(const Component&) = delete;
+  ~Component() override;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnApplicationQuit() {}
+  // After Instantiate: point references into the original's tree at the copies.
+  virtual void RemapReferences(const ObjectMap& /*map*/) {}
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool value);
+  bool isActiveAndEnabled() const { return live_; }
+
+  GameObject* gameObject() const { return gameObject_; }
+  Transform* transform() const;
+  const std::string& name() const;
+
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+
+  // Scheduled calls by name, on scaled game time.
+  void Invoke(const std::string& method, float delay, std::function<void()> call);
+  void InvokeRepeating(const std::string& method, float delay, float rate,
+                       std::function<void()> call);
+  void CancelInvoke(const std::string& method);
+  void CancelInvoke();
+  bool IsInvoking(const std::string& method) const;
+
+ private:
+  friend class GameObject;
+  friend void Destroy(Component*);
+  friend class Loop;
+  friend std::unique_ptr<GameObject> CloneTree(const GameObject&, ObjectMap&);
+  using Cloner = std::unique_ptr<Component> (*)(const Component&);
+
+  // Brings the callbacks in line with the object's activity and the enabled flag.
+  void Sync();
+  void TearDown();
+
+  GameObject* gameObject_ = nullptr;
+  Cloner cloner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool live_ = false;
+  bool destroyed_ = false;
+  bool pendingDestroy_ = false;
+  size_t updateSlot_ = 0;
+};
+
+}  // namespace engine
+
+#include "engine/core/game_object.h"
+
+template <class T>
+T* engine::Component::GetComponent() const {
+  return gameObject_->GetComponent<T>();
+}
+
+template <class T>
+T* engine::Component::GetComponentInChildren(bool includeInactive) const {
+  return gameObject_->GetComponentInChildren<T>(includeInactive);
+}

@@ -1,0 +1,110 @@
+#pragma once
+// The frame loop: one place that decides the order of a frame.
+//   input → fixed steps → Update → routines → scheduled calls → tweens → LateUpdate →
+//   UI layout → render → end-of-frame routines → deferred destroys
+// Step(dt) advances exactly one frame of `dt` unscaled seconds, so tests and headless runs
+// are deterministic. Subsystems outside the core (input, tweens, layout, rendering) attach
+// to their phase with AddPhaseHook; per-loop services live as long as the loop.
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/core/routine_runner.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/scheduler.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+enum class FramePhase { Input, Tweens, Layout, Render };
+
+class Loop {
+ public:
+  Loop();
+  ~Loop();
+  Loop(const Loop&) = delete;
+
+  // The loop that scene code talks to; the most recently created one that still exists.
+  static Loop& Current();
+  static bool Exists();
+
+  void Step(float unscaledDeltaTime);
+
+  SceneManager& scenes() { return *scenes_; }
+  RoutineRunner& routines() { return routines_; }
+  Scheduler& scheduler() { return scheduler_; }
+
+  using HookId = uint64_t;
+  HookId AddPhaseHook(FramePhase phase, std::function<void()> hook);
+  void RemovePhaseHook(HookId id);
+
+  // One instance of T per loop, made on first use and destroyed after the scenes.
+  template <class T>
+  T& Service();
+
+  void SendApplicationPause(bool paused);
+  void SendApplicationFocus(bool focused);
+  void SendApplicationQuit();
+
+  size_t LiveComponentCount() const;
+
+ private:
+  friend class Component;
+  friend void Destroy(GameObject*);
+  friend void Destroy(Component*);
+  friend class GameObject;
+
+  void Register(Component* component);
+  void Unregister(Component* component);
+  void QueueDestroy(GameObject* object);
+  void QueueDestroy(Component* component);
+
+  void RunHooks(FramePhase phase);
+  void RunStarts();
+  void ForEachStarted(void (Component::*callback)());
+  void RunFixedSteps(float scaledDeltaTime);
+  void FlushDestroys();
+  void CompactLive();
+  template <class F>
+  void ForEachLive(F&& f);
+
+  struct Hook {
+    HookId id;
+    FramePhase phase;
+    std::function<void()> run;
+  };
+
+  std::unique_ptr<SceneManager> scenes_;
+  RoutineRunner routines_;
+  Scheduler scheduler_;
+  std::vector<Component*> live_;  // active and enabled, in the order they were enabled
+  std::vector<Ref<Component>> pendingStart_;
+  std::vector<Ref<GameObject>> destroyObjects_;
+  std::vector<Ref<Component>> destroyComponents_;
+  std::vector<Hook> hooks_;
+  HookId nextHookId_ = 1;
+  double fixedAccumulator_ = 0.0;
+  int iterating_ = 0;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+  std::vector<std::shared_ptr<void>> serviceOrder_;
+  Loop* previous_ = nullptr;
+};
+
+template <class T>
+T& Loop::Service() {
+  auto found = services_.find(typeid(T));
+  if (found != services_.end()) {
+    return *static_cast<T*>(found->second.get());
+  }
+  auto service = std::make_shared<T>(*this);
+  services_[typeid(T)] = service;
+  serviceOrder_.push_back(service);
+  return *service;
+}
+
+}  // namespace engine

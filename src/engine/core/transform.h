@@ -1,0 +1,70 @@
+#pragma once
+// Position, rotation and scale of an object relative to its parent, and the hierarchy
+// itself. World values are worked out from the parent chain when asked for.
+#include <string>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/component.h"
+
+namespace engine {
+
+class Transform : public Component {
+ public:
+  Transform() = default;
+  Transform(const Transform&) = default;
+
+  glm::vec3 localPosition() const { return localPosition_; }
+  glm::quat localRotation() const { return localRotation_; }
+  glm::vec3 localScale() const { return localScale_; }
+  void SetLocalPosition(glm::vec3 value) { localPosition_ = value; }
+  void SetLocalRotation(glm::quat value) { localRotation_ = glm::normalize(value); }
+  void SetLocalScale(glm::vec3 value) { localScale_ = value; }
+
+  glm::vec3 position() const;
+  glm::quat rotation() const;
+  glm::vec3 lossyScale() const;
+  void SetPosition(glm::vec3 value);
+  void SetRotation(glm::quat value);
+
+  // Euler angles in degrees, applied Z then X then Y, as component engines do.
+  glm::vec3 eulerAngles() const;
+  glm::vec3 localEulerAngles() const;
+  void SetEulerAngles(glm::vec3 degrees);
+  void SetLocalEulerAngles(glm::vec3 degrees);
+
+  glm::vec3 forward() const;
+  glm::vec3 right() const;
+  glm::vec3 up() const;
+
+  glm::mat4 localToWorldMatrix() const;
+  glm::mat4 worldToLocalMatrix() const;
+  glm::vec3 TransformPoint(glm::vec3 local) const;
+  glm::vec3 InverseTransformPoint(glm::vec3 world) const;
+  glm::vec3 TransformDirection(glm::vec3 local) const;
+  void Translate(glm::vec3 delta);  // in world space
+  void LookAt(glm::vec3 worldTarget, glm::vec3 worldUp = {0, 1, 0});
+
+  Transform* parent() const;
+  // Keeps the world pose by default, as engines do when re-parenting.
+  void SetParent(Transform* newParent, bool worldPositionStays = true);
+  size_t childCount() const;
+  Transform* GetChild(size_t index) const;
+  Transform* Find(const std::string& path) const;  // "child/grandchild"
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling();
+  void SetAsFirstSibling();
+  bool IsChildOf(const Transform* ancestor) const;
+
+  static glm::quat EulerToQuaternion(glm::vec3 degrees);
+  static glm::vec3 QuaternionToEuler(glm::quat rotation);
+
+ private:
+  glm::vec3 localPosition_{0.0f};
+  glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 localScale_{1.0f};
+};
+
+}  // namespace engine

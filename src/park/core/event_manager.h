@@ -1,0 +1,38 @@
+#pragma once
+// The park's event bus: payload-free events, raised synchronously on the main thread.
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "park/core/event_kind.h"
+#include "park/core/event_listener.h"
+#include "park/core/single_instance.h"
+
+class EventManager : public SingleInstance<EventManager> {
+ public:
+  std::optional<std::map<EventKind, std::vector<EventListener>>> eventDictionary;
+
+  void Awake() override;
+  void Init();
+
+  // Reach the live bus; without one they do nothing (and say so in the log).
+  static void StartListening(EventKind eventName, const EventListener& listener);
+  static void StopListening(EventKind eventName, const EventListener& listener);
+  static void TriggerEvent(EventKind eventName);
+
+  // Subscribes or unsubscribes a whole table of handlers of one component at once.
+  template <class T>
+  static void StartListening(T* object,
+                             std::initializer_list<std::pair<EventKind, void (T::*)()>> table) {
+    for (auto [kind, operation] : table) {
+      StartListening(kind, EventListener::Of(object, operation));
+    }
+  }
+  template <class T>
+  static void StopListening(T* object,
+                            std::initializer_list<std::pair<EventKind, void (T::*)()>> table) {
+    for (auto [kind, operation] : table) {
+      StopListening(kind, EventListener::Of(object, operation));
+    }
+  }
+};

@@ -1,0 +1,58 @@
+#pragma once
+// The park's single source of truth: the progress record, the tuning, and the only code
+// that changes coins, levels, experience and the current location. Every change is
+// announced on the event bus.
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "park/core/global_settings.h"
+#include "park/core/location_settings.h"
+#include "park/core/player_data.h"
+#include "park/core/single_instance.h"
+
+class GameManager : public SingleInstance<GameManager> {
+ public:
+  static constexpr const char* PLAY_LEVEL_KEY = "USER_LEVEL_KEY";
+  static constexpr const char* PLAY_EXP_KEY = "USER_EXP_KEY";
+
+  static inline int32_t currentPlayLv = 0;
+  static inline float currentPlayExp = 0.0f;
+
+  // Set in the scene.
+  GlobalSettings globalSettings;
+  std::vector<LocationSettings> locationSettings;
+
+  int32_t passiveIncome = 0;
+  std::chrono::duration<double> timePassed{0.0};
+  PlayerData progress;
+
+  void Awake() override;
+
+  static int32_t CurrentPlayLv() { return currentPlayLv; }
+  static float CurrentPlayExp() { return currentPlayExp; }
+  int32_t level() const { return currentPlayLv; }
+  int32_t currentLocationNumber() const { return progress.currentLocation; }
+  uint64_t softCurrency() const;
+
+  const LocationSettings& GetCurrentLocationSettings() const;
+  const LocationSettings& GetCertainLocationSettings(int32_t number) const;
+  const GlobalSettings& GetGlobalSettings() const { return globalSettings; }
+  LocationData& CurrentLocation();
+  const LocationData& CurrentLocation() const;
+
+  int32_t GetOrnamentLevel(const std::string& ornamentName) const;
+  float GetSpeedUpParam() const;
+  static int32_t GetLevelUpExpNeed();
+
+  void AddSoftCurrency(int32_t amount, int32_t locationNumber);
+  void AddSoftCurrency(uint64_t amount, int32_t locationNumber);
+  void AddProgress(float amount);
+  void SwitchLocation(int32_t nextLocation);
+  void UnlockLocation(int32_t number);
+
+ private:
+  LocationData* LocationAt(int32_t number);
+  void AdvanceLocationLevel(LocationData& location);
+};

@@ -9,6 +9,7 @@
 #include "engine/core/data_paths.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
+#include "engine/core/settings.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
   engine::Application::SetPersistentDataPath(*dataDir);
   engine::Log::SetDataDirectory(*dataDir);
   engine::Prefs::Open(*dataDir);
+  engine::Settings::Load(*dataDir);
+  engine::Application::SetIdentifier(engine::Settings::ApplicationIdentifier());
 
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);

@@ -1,0 +1,170 @@
+#include "engine/core/atomic_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <system_error>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+std::mutex hookMutex;
+std::function<bool(WriteStep)> faultHook;
+
+// Runs one step: the fault hook may refuse it, otherwise `action` reports success and leaves
+// errno set when it fails.
+template <class Action>
+bool Step(WriteStep step, Action&& action) {
+  {
+    std::lock_guard lock(hookMutex);
+    if (faultHook && faultHook(step)) {
+      errno = EIO;
+      return false;
+    }
+  }
+  return action();
+}
+
+std::string Reason(const char* what, const std::filesystem::path& path) {
+  return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
+}
+
+// A name beside the target that no other writer in this or another process picks.
+std::filesystem::path TemporaryNameFor(const std::filesystem::path& path) {
+  static std::atomic<unsigned> counter{0};
+  std::string name = "." + path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+                     std::to_string(counter.fetch_add(1));
+  return path.parent_path() / name;
+}
+
+bool WriteAll(int fd, std::span<const uint8_t> bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n <= 0) {
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Makes the rename itself durable. The new contents are already in place when this runs, so a
+// failure here is only logged: reporting the write as failed would claim the old file remains.
+void SyncFolder(const std::filesystem::path& folder) {
+  bool synced = Step(WriteStep::SyncFolder, [&] {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+      return false;
+    }
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+  });
+  if (!synced) {
+    Log::Warning("[AtomicFile]", Reason("cannot sync folder", folder));
+  }
+}
+
+// Writes the temporary file in full and closes it; returns an empty string on success.
+std::string WriteTemporary(const std::filesystem::path& temp, std::span<const uint8_t> bytes) {
+  int fd = -1;
+  if (!Step(WriteStep::CreateTemporary, [&] {
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        return fd >= 0;
+      })) {
+    return Reason("cannot create", temp);
+  }
+  std::string error;
+  if (!Step(WriteStep::Write, [&] { return WriteAll(fd, bytes); })) {
+    error = Reason("cannot write", temp);
+  } else if (!Step(WriteStep::Sync, [&] { return ::fsync(fd) == 0; })) {
+    error = Reason("cannot sync", temp);
+  }
+  if (::close(fd) != 0 && error.empty()) {
+    error = Reason("cannot close", temp);
+  }
+  if (!error.empty()) {
+    ::unlink(temp.c_str());
+  }
+  return error;
+}
+
+// Plain POSIX reads, so a folder or an I/O error is a failure rather than an empty file.
+template <class Bytes>
+std::optional<Bytes> ReadAll(const std::filesystem::path& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    return std::nullopt;
+  }
+  Bytes contents;
+  char buffer[64 * 1024];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n < 0) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) {
+      break;
+    }
+    contents.insert(contents.end(), buffer, buffer + n);
+  }
+  ::close(fd);
+  return contents;
+}
+
+}  // namespace
+
+FileWriteResult WriteFileAtomically(const std::filesystem::path& path,
+                                    std::span<const uint8_t> bytes) {
+  std::filesystem::path target = path.has_parent_path() ? path : "." / path;
+  std::error_code ec;
+  std::filesystem::create_directories(target.parent_path(), ec);
+  if (ec) {
+    return {false, "cannot create folder " + target.parent_path().string() + ": " + ec.message()};
+  }
+  std::filesystem::path temp = TemporaryNameFor(target);
+  if (std::string error = WriteTemporary(temp, bytes); !error.empty()) {
+    return {false, error};
+  }
+  if (!Step(WriteStep::Rename, [&] { return ::rename(temp.c_str(), target.c_str()) == 0; })) {
+    std::string error = Reason("cannot replace", target);
+    ::unlink(temp.c_str());
+    return {false, error};
+  }
+  SyncFolder(target.parent_path());
+  return {true, {}};
+}
+
+FileWriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view text) {
+  return WriteFileAtomically(path,
+                             std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path) {
+  return ReadAll<std::vector<uint8_t>>(path);
+}
+
+std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
+  return ReadAll<std::string>(path);
+}
+
+void SetWriteFaultHook(std::function<bool(WriteStep)> hook) {
+  std::lock_guard lock(hookMutex);
+  faultHook = std::move(hook);
+}
+
+}  // namespace engine

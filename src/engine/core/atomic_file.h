@@ -1,0 +1,40 @@
+#pragma once
+// Whole-file reads and crash-safe whole-file writes for the data folder. A write goes to a
+// temporary file beside the target, is flushed to the disk and then renamed over the target,
+// so at every moment the target holds either the old contents or the new ones in full.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct [[nodiscard]] FileWriteResult {
+  bool ok = false;
+  std::string error;  // why the write failed; empty when it succeeded
+
+  explicit operator bool() const { return ok; }
+};
+
+// Writes `bytes` as the new contents of `path`, creating missing parent folders. On failure
+// the old file is untouched and no temporary file is left behind.
+FileWriteResult WriteFileAtomically(const std::filesystem::path& path,
+                                    std::span<const uint8_t> bytes);
+FileWriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view text);
+
+// The whole file, or nothing when it is missing or cannot be read.
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path);
+std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
+
+// The steps of an atomic write, in order, for fault injection.
+enum class WriteStep { CreateTemporary, Write, Sync, Rename, SyncFolder };
+
+// Test seam: the hook is asked before each step and a `true` answer makes that step fail as
+// if the operating system had refused it. An empty hook removes it.
+void SetWriteFaultHook(std::function<bool(WriteStep)> hook);
+
+}  // namespace engine

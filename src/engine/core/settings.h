@@ -1,0 +1,31 @@
+#pragma once
+// The game's configuration: service keys, the application identifier, font paths. Each value
+// comes from, in order of precedence, its environment variable, the key in
+// <data>/config.json, or the caller's default. The file is optional and only ever read; a
+// damaged one is logged and ignored.
+//
+//   Settings::GetString("attribution_a_key", "SPLASHFALL_ATTRIBUTION_A_KEY", "")
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Settings {
+ public:
+  static constexpr const char* kDefaultApplicationIdentifier = "com.splashfall.game";
+
+  // Reads <dataDir>/config.json, replacing what an earlier Load read.
+  static void Load(const std::filesystem::path& dataDir);
+  // Forgets the loaded file; values then come from the environment and defaults only.
+  static void Clear();
+
+  // An empty environment variable counts as unset; pass an empty name for no override.
+  static std::string GetString(std::string_view key, std::string_view environmentVariable,
+                               std::string defaultValue);
+
+  // "application_identifier", overridden by SPLASHFALL_APPLICATION_IDENTIFIER.
+  static std::string ApplicationIdentifier();
+};
+
+}  // namespace engine

@@ -27,8 +27,9 @@ void RequestStop() {
   stopRequested = true;
 }
 
-GameRunner::GameRunner(const Options& options) : options_(options) {
-  scenes::RegisterScenes(loop_.scenes());
+GameRunner::GameRunner(const Options& options, std::shared_ptr<const scenes::GameContent> content)
+    : options_(options) {
+  scenes::RegisterScenes(loop_.scenes(), std::move(content));
 }
 
 bool GameRunner::Start(std::string& error) {

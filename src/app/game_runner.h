@@ -1,6 +1,7 @@
 #pragma once
 // Runs the game: the frame loop at the target frame rate (or flat out with --fast), the
 // platform's pause and quit notifications at the end, and the run's figures.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,12 +9,13 @@
 
 #include "app/command_line.h"
 #include "engine/core/loop.h"
+#include "scenes/game_content.h"
 
 namespace app {
 
 class GameRunner {
  public:
-  explicit GameRunner(const Options& options);
+  GameRunner(const Options& options, std::shared_ptr<const scenes::GameContent> content);
 
   // Loads the first scene; false (with a message) when the scene is unknown.
   bool Start(std::string& error);

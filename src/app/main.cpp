@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/core/settings.h"
+#include "scenes/game_content.h"
 
 namespace {
 
@@ -56,7 +57,13 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);
 
-  app::GameRunner runner(options);
+  scenes::GameContentResult loaded = scenes::LoadGameContent(scenes::ContentFolder());
+  if (!loaded.error.empty()) {
+    return Fail("content error: " + loaded.error);
+  }
+  auto content = std::make_shared<const scenes::GameContent>(std::move(loaded.content));
+
+  app::GameRunner runner(options, content);
   std::string error;
   if (!runner.Start(error)) {
     std::cerr << "splashfall: " << error << "\n\n" << app::HelpText();

@@ -1,9 +1,13 @@
 #include "scenes/scene_catalogue.h"
 
+#include "scenes/park_scene_builder.h"
+#include "scenes/startup_scene_builder.h"
+
 namespace scenes {
 
-void RegisterScenes(engine::SceneManager& manager) {
-  manager.Register(kStartupScene, [](engine::Scene&) {});
+void RegisterScenes(engine::SceneManager& manager, std::shared_ptr<const GameContent> content) {
+  manager.Register(kStartupScene, [](engine::Scene&) { BuildStartupScene(); });
+  manager.Register(kParkScene, [content](engine::Scene&) { BuildParkScene(*content); });
 }
 
 }  // namespace scenes

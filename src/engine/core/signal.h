@@ -3,6 +3,7 @@
 // stood when the call began, so a listener may add or remove listeners safely.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 

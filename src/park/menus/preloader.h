@@ -1,0 +1,16 @@
+#pragma once
+// The start-up scene's component: shows the loading screen, sets the frame rate and the
+// quality, and loads the park scene.
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+class Preloader : public engine::Component {
+ public:
+  static constexpr const char* kParkScene = "GameScene";
+
+  // Set in the scene.
+  engine::Ref<engine::GameObject> loadingScreenPanel;
+
+  void OnEnable() override;
+  void StartLoadingScreen();
+};

@@ -1,0 +1,24 @@
+#include "scenes/game_content.h"
+
+#include "engine/core/settings.h"
+#include "park/core/settings_loader.h"
+
+namespace scenes {
+
+std::filesystem::path ContentFolder() {
+  return engine::Settings::GetString("content_dir", "SPLASHFALL_CONTENT_DIR",
+                                     SPLASHFALL_DEFAULT_CONTENT_DIR);
+}
+
+GameContentResult LoadGameContent(const std::filesystem::path& folder) {
+  GameContentResult result;
+  auto park = SettingsLoader::Load(folder / "park");
+  if (!park.ok()) {
+    result.error = park.error;
+    return result;
+  }
+  result.content.park = std::move(*park.value);
+  return result;
+}
+
+}  // namespace scenes

@@ -1,0 +1,25 @@
+#pragma once
+// Everything authored that the scenes are built from, loaded and checked once at start-up
+// so a content error stops the game before any scene runs.
+#include <filesystem>
+#include <string>
+
+#include "park/core/park_settings.h"
+
+namespace scenes {
+
+struct GameContent {
+  ParkSettings park;
+};
+
+struct GameContentResult {
+  GameContent content;
+  std::string error;  // empty when everything loaded
+};
+
+// The content folder: the "content_dir" setting (or $SPLASHFALL_CONTENT_DIR), else the
+// folder the game was built from.
+std::filesystem::path ContentFolder();
+GameContentResult LoadGameContent(const std::filesystem::path& folder);
+
+}  // namespace scenes

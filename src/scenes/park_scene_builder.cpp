@@ -1,0 +1,31 @@
+#include "scenes/park_scene_builder.h"
+
+#include "engine/core/game_object.h"
+#include "park/core/event_manager.h"
+#include "park/core/game_manager.h"
+
+namespace scenes {
+namespace {
+
+// Objects are configured while inactive, so their Awake sees the scene values.
+template <class T, class Configure>
+T* AddConfigured(const char* name, Configure&& configure) {
+  engine::GameObject* object = engine::GameObject::Create(name);
+  object->SetActive(false);
+  T* component = object->AddComponent<T>();
+  configure(*component);
+  object->SetActive(true);
+  return component;
+}
+
+}  // namespace
+
+void BuildParkScene(const GameContent& content) {
+  AddConfigured<EventManager>("EventManager", [](EventManager&) {});
+  AddConfigured<GameManager>("GameManager", [&](GameManager& manager) {
+    manager.globalSettings = content.park.globalSettings;
+    manager.locationSettings = content.park.locationSettings;
+  });
+}
+
+}  // namespace scenes

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/application.h"
+#include "park/core/event_manager.h"
+#include "park/core/game_manager.h"
+#include "scenes/scene_catalogue.h"
+#include "support/loop_fixture.h"
+
+namespace {
+
+class StartupTest : public testing_support::LoopFixture {
+ protected:
+  void SetUp() override {
+    auto loaded = scenes::LoadGameContent(SPLASHFALL_SOURCE_DIR "/content");
+    ASSERT_EQ(loaded.error, "");
+    scenes::RegisterScenes(loop.scenes(),
+                           std::make_shared<const scenes::GameContent>(std::move(loaded.content)));
+  }
+};
+
+TEST_F(StartupTest, StartupSceneLoadsTheParkWithItsManagers) {
+  engine::Application::Reset();
+  ASSERT_TRUE(loop.scenes().LoadScene(scenes::kStartupScene));
+  StepFrames(2);
+  EXPECT_EQ(loop.scenes().GetActiveScene().name(), scenes::kParkScene);
+  EXPECT_EQ(engine::Application::targetFrameRate(), 30);
+  EXPECT_EQ(engine::Application::qualityLevel(), 3);
+  ASSERT_NE(GameManager::Instance, nullptr);
+  ASSERT_NE(EventManager::Instance, nullptr);
+  EXPECT_EQ(GameManager::Instance->progress.locationProgressList.size(), 1u);
+  EXPECT_EQ(GameManager::Instance->softCurrency(), 1000u);
+  EXPECT_FALSE(GameManager::Instance->locationSettings.empty());
+
+  // Managers survive scene loads; the bus comes first so listeners can find it.
+  auto persistent = loop.scenes().persistentScene().GetRootGameObjects();
+  ASSERT_GE(persistent.size(), 2u);
+  EXPECT_EQ(persistent[0]->name, "EventManager");
+}
+
+TEST_F(StartupTest, LoadingTheParkAgainKeepsTheFirstManagers) {
+  loop.scenes().LoadScene(scenes::kParkScene);
+  StepFrames(1);
+  GameManager* first = GameManager::Instance;
+  first->AddSoftCurrency(uint64_t{500}, 0);
+  loop.scenes().LoadScene(scenes::kParkScene);
+  StepFrames(2);
+  EXPECT_EQ(GameManager::Instance, first);
+  EXPECT_EQ(GameManager::Instance->softCurrency(), 1500u);
+  EXPECT_EQ(loop.scenes().persistentScene().GetRootGameObjects().size(), 2u)
+      << "the duplicates removed themselves";
+}
+
+}  // namespace

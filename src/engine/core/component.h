@@ -42,6 +42,10 @@ class Component : public Object {
   virtual void OnApplicationQuit() {}
   // After Instantiate: point references into the original's tree at the copies.
   virtual void RemapReferences(const ObjectMap& /*map*/) {}
+  // Hierarchy changes, sent whether or not the object is active: the object (or one of its
+  // ancestors) was placed under a new parent; a child was added, removed or reordered.
+  virtual void OnTransformParentChanged() {}
+  virtual void OnTransformChildrenChanged() {}
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool value);
@@ -88,6 +92,11 @@ class Component : public Object {
   bool destroyed_ = false;
   bool pendingDestroy_ = false;
   size_t updateSlot_ = 0;
+
+ protected:
+  // Components with no per-frame work (a Transform, say) stay off the update list, which
+  // keeps the loop's cost proportional to what actually runs.
+  bool receivesFrameCallbacks_ = true;
 };
 
 }  // namespace engine

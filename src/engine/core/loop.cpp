@@ -79,6 +79,9 @@ void Loop::RunHooks(FramePhase phase) {
 }
 
 void Loop::Register(Component* component) {
+  if (!component->receivesFrameCallbacks_) {
+    return;
+  }
   component->updateSlot_ = live_.size();
   live_.push_back(component);
   if (!component->started_) {
@@ -161,7 +164,11 @@ void Loop::FlushDestroys() {
     for (Ref<GameObject>& ref : objects) {
       if (GameObject* object = ref.get()) {
         object->TearDown();
+        GameObject* parent = object->parent();
         auto freed = object->Detach();
+        if (parent) {
+          parent->NotifyChildrenChanged();
+        }
       }
     }
   }

@@ -12,7 +12,7 @@ namespace engine {
 
 class Transform : public Component {
  public:
-  Transform() = default;
+  Transform() { receivesFrameCallbacks_ = false; }
   Transform(const Transform&) = default;
 
   glm::vec3 localPosition() const { return localPosition_; }

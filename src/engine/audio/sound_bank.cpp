@@ -1,0 +1,50 @@
+#include "engine/audio/sound_bank.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "engine/audio/synth.h"
+#include "engine/core/log.h"
+
+namespace engine::audio {
+
+size_t SoundBank::LoadDirectory(const std::filesystem::path& directory, int sampleRate) {
+  std::error_code error;
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".json") {
+      files.push_back(entry.path());
+    }
+  }
+  if (error) {
+    Log::Error("[Audio]",
+               "cannot list sound patches in " + directory.string() + ": " + error.message());
+    return 0;
+  }
+  std::sort(files.begin(), files.end());
+  size_t made = 0;
+  for (const std::filesystem::path& file : files) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const SynthPatchResult parsed = ParseSynthPatch(text.str(), file.stem().string());
+    if (!parsed.patch) {
+      Log::Error("[Audio]",
+                 "skipping sound patch " + file.filename().string() + ": " + parsed.error);
+      continue;
+    }
+    clips_[parsed.patch->name] =
+        std::make_shared<const AudioClip>(Synthesize(*parsed.patch, sampleRate));
+    ++made;
+  }
+  return made;
+}
+
+std::shared_ptr<const AudioClip> SoundBank::Get(std::string_view name) const {
+  const auto found = clips_.find(name);
+  return found == clips_.end() ? nullptr : found->second;
+}
+
+}  // namespace engine::audio

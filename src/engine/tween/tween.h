@@ -1,0 +1,140 @@
+#pragma once
+// The timing every tween shares: delay, loops, ease, callbacks, play state, and moving the
+// playhead to a point in time. A value tween or a sequence adds only two things: Startup
+// (capture what it needs when it first runs, after its delay) and Render (show one point
+// of its one-cycle timeline). Game code holds a TweenHandle or Sequence, never a Tween.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/tween/ease.h"
+#include "engine/tween/ease_curve.h"
+#include "engine/tween/tween_id.h"
+
+namespace engine::tween {
+
+enum class LoopType : unsigned char {
+  Restart,  // every cycle plays from the start again
+  Yoyo,     // every other cycle plays backwards
+};
+
+class SequenceTween;
+class TweenManager;
+
+class Tween {
+ public:
+  using Callback = std::function<void()>;
+
+  virtual ~Tween();
+  Tween(const Tween&) = delete;
+  Tween& operator=(const Tween&) = delete;
+
+  // Settings. A tween inside a sequence keeps the settings it had when it was added.
+  void SetEase(Ease ease);
+  void SetEase(std::shared_ptr<const EaseCurve> curve);
+  void SetDelay(float seconds);             // ignored once the tween has started
+  void SetLoops(int loops, LoopType type);  // -1 loops until killed; ignored once started
+  void SetIgnoreTimeScale(bool ignore) { ignoreTimeScale_ = ignore; }
+  void SetId(TweenId id) { Extra().id = std::move(id); }
+  // Binds the tween's life to `target`: once it is destroyed the tween ends quietly.
+  void SetTarget(const Object* target);
+  void SetRelative(bool relative);  // ignored once the tween has started
+
+  void OnStart(Callback callback) { Callbacks().onStart = std::move(callback); }
+  void OnUpdate(Callback callback) { Callbacks().onUpdate = std::move(callback); }
+  void OnStepComplete(Callback callback) { Callbacks().onStepComplete = std::move(callback); }
+  void OnComplete(Callback callback) { Callbacks().onComplete = std::move(callback); }
+  void OnKill(Callback callback) { Callbacks().onKill = std::move(callback); }
+
+  // Control of a tween that is not inside a sequence; a nested tween follows its sequence.
+  // Kill(true) jumps to the end first, running every callback still due, in order; asked
+  // from one of the tween's own callbacks it happens as soon as the current step is over.
+  void Kill(bool complete);
+  void Pause();
+  void Play();
+
+  bool IsActive() const { return !dead_; }
+  bool IsPlaying() const;
+  bool IsNested() const { return parent_ != nullptr; }
+  bool HasStarted() const { return started_; }
+  double Elapsed() const { return elapsed_; }    // since the delay ended, every loop
+  double Duration() const { return duration_; }  // of one cycle
+  double FullDuration() const;                   // of every cycle; infinite when looping forever
+  const TweenId& id() const;
+  const Object* target() const { return target_; }
+
+  // Steps a free tween by `dt` seconds of its clock: delay first, then the timeline.
+  void Advance(double dt);
+
+ protected:
+  Tween(double duration, Ease ease);
+
+  bool relative() const { return relative_; }
+
+  virtual void Startup() = 0;
+  // Shows the timeline between two eased fractions of one cycle (0 start, 1 end; overshoot
+  // eases leave that range). `from` is kEntering when a cycle begins afresh, so marks at the
+  // very start count as crossed. Only a sequence looks at `from` and `notify`.
+  virtual void Render(double from, double to, bool notify) = 0;
+  virtual void OnDeath() {}
+
+  static constexpr double kEntering = -1.0;
+
+ private:
+  friend class SequenceTween;
+  friend class TweenManager;
+
+  struct CallbackSet {
+    Callback onStart, onUpdate, onStepComplete, onComplete, onKill;
+  };
+  // What most tweens never use, kept out of line so stepping touches fewer cache lines.
+  struct Extras {
+    CallbackSet callbacks;
+    TweenId id;
+    std::vector<std::weak_ptr<const void>> watched;  // a sequence's descendants' targets
+  };
+
+  Extras& Extra();
+  CallbackSet& Callbacks() { return Extra().callbacks; }
+  void Call(Callback CallbackSet::*which);
+  // Moves the playhead to `elapsed` seconds past the delay, cycle by cycle, so that every
+  // cycle's end and every mark in between is shown and announced in order.
+  void GoTo(double elapsed, bool notify);
+  void RenderCycle(double toPosition, bool notify);
+  void EnterCycle(bool forward);
+  double Fraction(int cycle, double position) const;
+  void CompleteNow();
+  void Die(bool quietly);
+  bool TargetsAlive() const;
+  bool Halted() const { return dead_; }
+
+  // Hot state first: what the manager and the timeline read every frame.
+  SequenceTween* parent_ = nullptr;
+  const Object* target_ = nullptr;
+  std::weak_ptr<const void> life_;
+  bool dead_ = false;
+  bool playing_ = true;
+  bool ignoreTimeScale_ = false;
+  bool started_ = false;
+  bool entering_ = false;
+  bool complete_ = false;
+  bool busy_ = false;  // inside its own step: a completion asked for now waits for the step
+  bool finishRequested_ = false;
+  bool relative_ = false;
+  Ease ease_;
+  LoopType loopType_ = LoopType::Restart;
+  int loops_ = 1;
+  int cycle_ = 0;
+  double elapsed_ = 0.0;
+  double position_ = 0.0;  // within the current cycle
+  double fraction_ = 0.0;  // eased, as last shown
+  double duration_;
+  double inverseDuration_ = 0.0;  // fixed when the tween starts
+  double delay_ = 0.0;
+  double delayElapsed_ = 0.0;
+  std::shared_ptr<const EaseCurve> curve_;
+  std::unique_ptr<Extras> extras_;
+};
+
+}  // namespace engine::tween

@@ -1,0 +1,49 @@
+#pragma once
+// Steps every free tween once a frame, in the loop's tween phase, in the order they were
+// made. A tween made before the phase runs already moves in this frame; one made during it
+// (from a tween's callback) moves from the next frame on. Finished and killed tweens are
+// removed after the step, never during it, so callbacks may kill or make tweens freely.
+// One manager per Loop (Loop::Service); tweens in sequences are stepped by their sequence.
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "engine/core/loop.h"
+#include "engine/tween/tween.h"
+
+namespace engine::tween {
+
+class TweenManager {
+ public:
+  explicit TweenManager(Loop& loop);
+  ~TweenManager();
+  TweenManager(const TweenManager&) = delete;
+  TweenManager& operator=(const TweenManager&) = delete;
+
+  // The manager of the current loop; null when no loop exists.
+  static TweenManager* Current();
+
+  void Add(std::shared_ptr<Tween> tween);
+
+  // Each returns how many free tweens it stopped. Kill by target matches the target a
+  // tween was made for (a Transform for the Transform shortcuts) or given by SetTarget.
+  int KillById(const TweenId& id, bool complete = false);
+  int KillTweensOf(const Object* target, bool complete = false);
+  int KillAll(bool complete = false);
+
+  bool IsTweening(const TweenId& id) const;
+  size_t ActiveCount() const;  // free tweens still running or waiting
+
+  void Step();
+
+ private:
+  template <class Match>
+  int KillMatching(Match match, bool complete);
+
+  Loop& loop_;
+  Loop::HookId hook_;
+  std::vector<std::shared_ptr<Tween>> tweens_;
+  std::vector<std::shared_ptr<Tween>> added_;  // made since the last step began
+};
+
+}  // namespace engine::tween

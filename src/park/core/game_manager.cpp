@@ -1,5 +1,6 @@
 #include "park/core/game_manager.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/application.h"
@@ -105,8 +106,8 @@ void GameManager::AddProgress(float amount) {
   location.locationLevelProgress += static_cast<uint64_t>(std::max(0.0f, gained));
 
   const auto& table = TotalLevelTable::Get();
-  int32_t key = currentPlayLv < TotalLevelTable::kEntryCount ? currentPlayLv
-                                                             : TotalLevelTable::kEntryCount - 1;
+  // A level below 0 can only come from damaged preferences; it reads the first entry.
+  int32_t key = std::clamp(currentPlayLv, 0, TotalLevelTable::kEntryCount - 1);
   float need = table.at(key).upgrade_exp;
   currentPlayExp += gained;
   if (currentPlayExp >= need) {

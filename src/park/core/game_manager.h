@@ -4,9 +4,11 @@
 // announced on the event bus.
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "park/core/global_settings.h"
 #include "park/core/location_settings.h"
 #include "park/core/player_data.h"
@@ -23,6 +25,7 @@ class GameManager : public SingleInstance<GameManager> {
   // Set in the scene.
   GlobalSettings globalSettings;
   std::vector<LocationSettings> locationSettings;
+  std::shared_ptr<const engine::audio::AudioClip> upgradeSfx;  // every successful upgrade
 
   int32_t passiveIncome = 0;
   std::chrono::duration<double> timePassed{0.0};
@@ -51,6 +54,17 @@ class GameManager : public SingleInstance<GameManager> {
   void AddProgress(float amount);
   void SwitchLocation(int32_t nextLocation);
   void UnlockLocation(int32_t number);
+
+  // Purchases on the current location (game_manager_upgrades.cpp). A refused one changes
+  // nothing and raises nothing; bIgnorePrice grants the level free (after a rewarded ad),
+  // skipping both the price and the cap.
+  void UpgradeSpeed(bool bIgnorePrice);
+  void UpgradeTicket(bool bIgnorePrice);
+  void UpgradeSlides(bool bIgnorePrice);
+  void UpgradeLobbyCapacity(bool bIgnorePrice);
+  void UpgradeQueueCapacity(bool bIgnorePrice);
+  void UpgradeQueueFrequency(bool bIgnorePrice);
+  void UpgradeOrnament(const std::string& ornamentName, bool bIgnorePrice);
 
  private:
   LocationData* LocationAt(int32_t number);

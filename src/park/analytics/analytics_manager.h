@@ -1,0 +1,46 @@
+#pragma once
+// Fire-and-forget analytics: named events for attribution services A and B. Every event
+// goes out after a short random delay from a routine on this manager, and each routine
+// initialises its service again just before it waits.
+#include <string>
+
+#include "engine/core/routine.h"
+#include "engine/core/routine_runner.h"
+#include "park/core/single_instance.h"
+
+class AnalyticsManager : public SingleInstance<AnalyticsManager> {
+ public:
+  // Configuration: "attribution_a_key" / "attribution_b_key" in config.json, or the
+  // environment variables below; read when the manager is created.
+  static constexpr const char* kAttributionAKeyVariable = "SPLASHFALL_ATTRIBUTION_A_KEY";
+  static constexpr const char* kAttributionBKeyVariable = "SPLASHFALL_ATTRIBUTION_B_KEY";
+  static constexpr const char* kPlaceholderAttributionAKey = "SplashfallDevKey000000";
+  static constexpr const char* kPlaceholderAttributionBKey = "SPLASHFALLAPIKEY0000000000000000";
+
+  std::string ATTRIBUTION_B_API_KEY;
+  std::string ATTRIBUTION_A_DEV_KEY;
+  bool fireAttributionAInitialized = false;
+  bool fireAttributionBInitialized = false;
+
+  void Awake() override;
+  void Start() override;
+
+  void InitAttributionASDK();
+  void InitAttributionBSDK();
+
+  void SendEvent(const std::string& name);
+  void OnSendAttributionAEvent(const std::string& name);
+  void OnSendAttributionBEvent(const std::string& name);
+  static void onTotalRewardEvent(const std::string& name);
+
+  // Start the delayed send on this manager, so it outlives whoever asked for it.
+  engine::RoutineHandle OnDelaySendAttributionAEvent(std::string name);
+  engine::RoutineHandle OnDelaySendAttributionBEvent(std::string name);
+
+  // A completed puzzle level: "Word_LV<level>" to A and then to B.
+  void OnSendSlideOfferEvent(int level);
+
+ private:
+  engine::Routine DelaySendAttributionA(std::string name);
+  engine::Routine DelaySendAttributionB(std::string name);
+};

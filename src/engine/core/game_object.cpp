@@ -39,6 +39,10 @@ GameObject* GameObject::Place(std::unique_ptr<GameObject> object, Transform* par
   raw->scene_ = scene;
   list.push_back(std::move(object));
   raw->RefreshActive();
+  raw->NotifyParentChanged();
+  if (parentObject) {
+    parentObject->NotifyChildrenChanged();
+  }
   return raw;
 }
 
@@ -117,12 +121,44 @@ std::unique_ptr<GameObject> GameObject::Detach() {
 }
 
 void GameObject::Reparent(GameObject* newParent, Scene* newScene, int siblingIndex) {
+  GameObject* oldParent = parent_;
   std::unique_ptr<GameObject> self = Detach();
   auto& list = newParent ? newParent->children_ : newScene->roots_;
   parent_ = newParent;
   scene_ = newParent ? nullptr : newScene;
   InsertAt(list, std::move(self), siblingIndex);
   RefreshActive();
+  if (oldParent != newParent) {
+    NotifyParentChanged();
+    if (oldParent) {
+      oldParent->NotifyChildrenChanged();
+    }
+  }
+  if (newParent) {
+    newParent->NotifyChildrenChanged();
+  }
+}
+
+void GameObject::NotifyParentChanged() {
+  for (size_t i = 0; i < components_.size(); ++i) {
+    if (!components_[i]->destroyed_) {
+      components_[i]->OnTransformParentChanged();
+    }
+  }
+  for (size_t i = 0; i < children_.size(); ++i) {
+    children_[i]->NotifyParentChanged();
+  }
+}
+
+void GameObject::NotifyChildrenChanged() {
+  if (destroying_) {
+    return;
+  }
+  for (size_t i = 0; i < components_.size(); ++i) {
+    if (!components_[i]->destroyed_) {
+      components_[i]->OnTransformChildrenChanged();
+    }
+  }
 }
 
 void GameObject::TearDown() {

@@ -66,6 +66,8 @@ class GameObject final : public Object {
   // Moves this object under `newParent`, or to the root of `newScene` when newParent is null.
   void Reparent(GameObject* newParent, Scene* newScene, int siblingIndex = -1);
   std::unique_ptr<GameObject> Detach();
+  void NotifyParentChanged();
+  void NotifyChildrenChanged();
   void RefreshActive();
   bool ParentChainActive() const;
   void TearDown();

@@ -18,6 +18,7 @@ GameContentResult LoadGameContent(const std::filesystem::path& folder) {
     return result;
   }
   result.content.park = std::move(*park.value);
+  result.content.sounds.LoadDirectory(folder / "sounds");
   return result;
 }
 

@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/audio/sound_bank.h"
 #include "park/core/park_settings.h"
 
 namespace scenes {
 
 struct GameContent {
   ParkSettings park;
+  engine::audio::SoundBank sounds;
 };
 
 struct GameContentResult {

@@ -1,6 +1,10 @@
 #include "scenes/park_scene_builder.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "park/analytics/analytics_manager.h"
+#include "park/audio/audio_manager.h"
+#include "park/audio/vibrations_manager.h"
 #include "park/core/event_manager.h"
 #include "park/core/game_manager.h"
 
@@ -25,7 +29,15 @@ void BuildParkScene(const GameContent& content) {
   AddConfigured<GameManager>("GameManager", [&](GameManager& manager) {
     manager.globalSettings = content.park.globalSettings;
     manager.locationSettings = content.park.locationSettings;
+    manager.upgradeSfx = content.sounds.Get("upgrade");
   });
+  AddConfigured<AudioManager>("AudioManager", [](AudioManager& manager) {
+    auto* source = manager.gameObject()->AddComponent<engine::audio::AudioSource>();
+    source->playOnAwake = false;
+    manager.sfxSource = source;
+  });
+  AddConfigured<VibrationsManager>("VibrationsManager", [](VibrationsManager&) {});
+  AddConfigured<AnalyticsManager>("AnalyticsManager", [](AnalyticsManager&) {});
 }
 
 }  // namespace scenes

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/application.h"
+#include "park/analytics/analytics_manager.h"
+#include "park/audio/audio_manager.h"
+#include "park/audio/vibrations_manager.h"
 #include "park/core/event_manager.h"
 #include "park/core/game_manager.h"
 #include "scenes/scene_catalogue.h"
@@ -8,8 +11,19 @@
 
 namespace {
 
+const std::vector<std::string> kManagers = {"EventManager", "GameManager", "AudioManager",
+                                            "VibrationsManager", "AnalyticsManager"};
+
 class StartupTest : public testing_support::LoopFixture {
  protected:
+  std::vector<std::string> PersistentNames() {
+    std::vector<std::string> names;
+    for (engine::GameObject* root : loop.scenes().persistentScene().GetRootGameObjects()) {
+      names.push_back(root->name);
+    }
+    return names;
+  }
+
   void SetUp() override {
     auto loaded = scenes::LoadGameContent(SPLASHFALL_SOURCE_DIR "/content");
     ASSERT_EQ(loaded.error, "");
@@ -32,9 +46,11 @@ TEST_F(StartupTest, StartupSceneLoadsTheParkWithItsManagers) {
   EXPECT_FALSE(GameManager::Instance->locationSettings.empty());
 
   // Managers survive scene loads; the bus comes first so listeners can find it.
-  auto persistent = loop.scenes().persistentScene().GetRootGameObjects();
-  ASSERT_GE(persistent.size(), 2u);
-  EXPECT_EQ(persistent[0]->name, "EventManager");
+  EXPECT_EQ(PersistentNames(), kManagers);
+  EXPECT_NE(AudioManager::Instance, nullptr);
+  EXPECT_NE(VibrationsManager::Instance, nullptr);
+  EXPECT_NE(AnalyticsManager::Instance, nullptr);
+  EXPECT_NE(GameManager::Instance->upgradeSfx, nullptr) << "the upgrade sound is synthesised";
 }
 
 TEST_F(StartupTest, LoadingTheParkAgainKeepsTheFirstManagers) {
@@ -46,8 +62,7 @@ TEST_F(StartupTest, LoadingTheParkAgainKeepsTheFirstManagers) {
   StepFrames(2);
   EXPECT_EQ(GameManager::Instance, first);
   EXPECT_EQ(GameManager::Instance->softCurrency(), 1500u);
-  EXPECT_EQ(loop.scenes().persistentScene().GetRootGameObjects().size(), 2u)
-      << "the duplicates removed themselves";
+  EXPECT_EQ(PersistentNames(), kManagers) << "the duplicates removed themselves";
 }
 
 }  // namespace

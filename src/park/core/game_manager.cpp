@@ -18,6 +18,7 @@ void GameManager::Awake() {
   progress = PlayerData::GetDefaultPlayerData();
   currentPlayLv = 0;
   currentPlayExp = 0.0f;
+  LoadProgress();
 }
 
 uint64_t GameManager::softCurrency() const {

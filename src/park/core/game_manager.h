@@ -32,6 +32,12 @@ class GameManager : public SingleInstance<GameManager> {
   PlayerData progress;
 
   void Awake() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+
+  void LoadProgress();
+  void SaveProgress();
+  void ClearData();
 
   static int32_t CurrentPlayLv() { return currentPlayLv; }
   static float CurrentPlayExp() { return currentPlayExp; }

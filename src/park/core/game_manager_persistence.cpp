@@ -1,0 +1,65 @@
+// GameManager: loading the progress record at start and saving it when the game goes to
+// the background or quits.
+#include "engine/core/application.h"
+#include "engine/core/date_time.h"
+#include "engine/core/log.h"
+#include "engine/core/prefs.h"
+#include "park/core/data_serializer.h"
+#include "park/core/game_manager.h"
+#include "park/core/offline_progress.h"
+
+namespace {
+
+constexpr const char* kSaveName = "data";
+
+// Without a data folder (a tool or test that never chose one) the record stays in memory
+// rather than landing in whatever the working folder happens to be.
+bool HasDataFolder() {
+  if (engine::Application::persistentDataPath().empty()) {
+    engine::Log::Warning("[GameManager]", "no data folder: progress is not loaded or saved");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void GameManager::LoadProgress() {
+  currentPlayLv = engine::Prefs::GetInt(PLAY_LEVEL_KEY, 0);
+  currentPlayExp = engine::Prefs::GetFloat(PLAY_EXP_KEY, 0.0f);
+  std::optional<PlayerData> saved;
+  if (HasDataFolder()) {
+    saved = DataSerializer::Instance().Load(kSaveName);
+  }
+  if (!saved) {
+    progress = PlayerData::GetDefaultPlayerData();
+    return;
+  }
+  progress = std::move(*saved);
+  OfflineIncome offline = ComputeOfflineIncome(progress, locationSettings, engine::DateTime::Now());
+  timePassed = offline.timePassed;
+  passiveIncome = offline.passiveIncome;
+  MigrateLegacyProgress(progress);
+}
+
+void GameManager::SaveProgress() {
+  progress.lastDate = engine::DateTime::Now();
+  if (HasDataFolder()) {
+    DataSerializer::Instance().Save(progress, kSaveName);
+  }
+}
+
+void GameManager::ClearData() {
+  if (HasDataFolder()) {
+    DataSerializer::Instance().Reset();
+  }
+  engine::Prefs::DeleteAll();
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+  if (paused) {
+    SaveProgress();
+  }
+}
+
+void GameManager::OnApplicationQuit() { SaveProgress(); }

@@ -1,0 +1,123 @@
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/date_time.h"
+#include "engine/core/prefs.h"
+#include "park/core/data_serializer.h"
+#include "park/game_manager/park_scene_fixture.h"
+
+namespace {
+
+class FixedClock : public engine::WallClock {
+ public:
+  double now = 1'800'000'000.0;
+  double UnixSeconds() const override { return now; }
+  double UtcOffsetSeconds(double) const override { return 3600.0; }
+};
+
+class GameManagerPersistenceTest : public ParkSceneFixture {
+ protected:
+  void SetUp() override {
+    engine::WallClock::Set(&clock);
+    ParkSceneFixture::SetUp();
+  }
+  void TearDown() override {
+    ParkSceneFixture::TearDown();
+    engine::WallClock::Set(nullptr);
+  }
+
+  // Closes the game as a phone would and starts a new GameManager on the same data folder.
+  void Restart() {
+    loop.SendApplicationPause(true);
+    loop.SendApplicationQuit();
+    engine::Prefs::Save();
+    engine::Destroy(game->gameObject());
+    StepFrames(1);
+    ASSERT_EQ(GameManager::Instance, nullptr);
+    engine::Prefs::Open(dataDir.path());
+    engine::GameObject* object = engine::GameObject::Create("GameManager");
+    object->SetActive(false);
+    game = object->AddComponent<GameManager>();
+    game->globalSettings = SmallGlobal();
+    game->locationSettings = {SmallLocation(0, 1), SmallLocation(1, 3)};
+    object->SetActive(true);
+  }
+
+  std::filesystem::path SaveFile() const { return dataDir.path() / "SaveGame" / "data.bin"; }
+
+  FixedClock clock;
+};
+
+TEST_F(GameManagerPersistenceTest, FirstStartUsesTheDefaultRecordAndSavesOnPause) {
+  EXPECT_FALSE(std::filesystem::exists(SaveFile()));
+  EXPECT_EQ(game->softCurrency(), 1000u);
+  EXPECT_EQ(game->passiveIncome, 0);
+  loop.SendApplicationPause(false);
+  EXPECT_FALSE(std::filesystem::exists(SaveFile())) << "resuming saves nothing";
+  loop.SendApplicationPause(true);
+  EXPECT_TRUE(std::filesystem::exists(SaveFile()));
+}
+
+TEST_F(GameManagerPersistenceTest, ProgressSurvivesARestart) {
+  game->AddSoftCurrency(uint64_t{4321}, 0);
+  game->UnlockLocation(1);
+  game->SwitchLocation(1);
+  (*game->CurrentLocation().ornamentLevels)["Palm"] = 3;
+  game->AddProgress(8.0f);
+  int32_t level = GameManager::currentPlayLv;
+  PlayerData before = game->progress;
+  Restart();
+  EXPECT_EQ(GameManager::currentPlayLv, level);
+  EXPECT_EQ(game->progress.locationProgressList, before.locationProgressList);
+  EXPECT_EQ(game->progress.currentLocation, 1);
+  EXPECT_EQ(game->progress.lastDate, engine::DateTime::Now());
+}
+
+struct AbsenceCase {
+  double minutes;
+  int32_t passiveIncome;  // ticket income 5 at ticket level 1, tripled
+};
+
+class GameManagerOfflineIncomeTest : public GameManagerPersistenceTest,
+                          public ::testing::WithParamInterface<AbsenceCase> {};
+
+TEST_P(GameManagerOfflineIncomeTest, PaysUpToTwoHoursOfTickets) {
+  Restart();
+  clock.now += GetParam().minutes * 60.0;
+  Restart();
+  EXPECT_EQ(game->passiveIncome, GetParam().passiveIncome);
+  EXPECT_NEAR(game->timePassed.count(), GetParam().minutes * 60.0, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Absences, GameManagerOfflineIncomeTest,
+                         ::testing::Values(AbsenceCase{200.0, 120 * 5 * 3},
+                                           AbsenceCase{30.0, 30 * 5 * 3},
+                                           AbsenceCase{0.5, 0},
+                                           AbsenceCase{-90.0, 0}));
+
+TEST_F(GameManagerPersistenceTest, UnreadableSaveIsMovedAsideAndTheDefaultUsed) {
+  game->AddSoftCurrency(uint64_t{9000}, 0);
+  loop.SendApplicationPause(true);
+  std::filesystem::resize_file(SaveFile(), std::filesystem::file_size(SaveFile()) / 2);
+  Restart();
+  // The restart saved a fresh default record; the damaged one is kept beside it.
+  EXPECT_EQ(game->softCurrency(), 1000u);
+  int asideCount = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(SaveFile().parent_path())) {
+    asideCount += entry.path().filename().string().starts_with("data.bin.unreadable-");
+  }
+  EXPECT_EQ(asideCount, 1);
+}
+
+TEST_F(GameManagerPersistenceTest, ClearDataEmptiesTheSaveFolderAndPreferences) {
+  game->AddProgress(8.0f);
+  loop.SendApplicationPause(true);
+  ASSERT_TRUE(engine::Prefs::HasKey(GameManager::PLAY_LEVEL_KEY));
+  game->ClearData();
+  EXPECT_TRUE(std::filesystem::is_empty(SaveFile().parent_path()));
+  EXPECT_FALSE(engine::Prefs::HasKey(GameManager::PLAY_LEVEL_KEY));
+  EXPECT_EQ(game->softCurrency(), 1000u + 0u) << "memory is left as it was";
+}
+
+}  // namespace

@@ -27,14 +27,20 @@ class GameManagerPersistenceTest : public ParkSceneFixture {
     engine::WallClock::Set(nullptr);
   }
 
-  // Closes the game as a phone would and starts a new GameManager on the same data folder.
+  // Closes the game as a phone would, then starts a new GameManager on the same data folder.
   void Restart() {
+    Close();
+    Open();
+  }
+  void Close() {
     loop.SendApplicationPause(true);
     loop.SendApplicationQuit();
     engine::Prefs::Save();
     engine::Destroy(game->gameObject());
     StepFrames(1);
     ASSERT_EQ(GameManager::Instance, nullptr);
+  }
+  void Open() {
     engine::Prefs::Open(dataDir.path());
     engine::GameObject* object = engine::GameObject::Create("GameManager");
     object->SetActive(false);
@@ -80,28 +86,26 @@ struct AbsenceCase {
 };
 
 class GameManagerOfflineIncomeTest : public GameManagerPersistenceTest,
-                          public ::testing::WithParamInterface<AbsenceCase> {};
+                                     public ::testing::WithParamInterface<AbsenceCase> {};
 
 TEST_P(GameManagerOfflineIncomeTest, PaysUpToTwoHoursOfTickets) {
-  Restart();
+  Close();
   clock.now += GetParam().minutes * 60.0;
-  Restart();
+  Open();
   EXPECT_EQ(game->passiveIncome, GetParam().passiveIncome);
   EXPECT_NEAR(game->timePassed.count(), GetParam().minutes * 60.0, 1e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Absences, GameManagerOfflineIncomeTest,
                          ::testing::Values(AbsenceCase{200.0, 120 * 5 * 3},
-                                           AbsenceCase{30.0, 30 * 5 * 3},
-                                           AbsenceCase{0.5, 0},
+                                           AbsenceCase{30.0, 30 * 5 * 3}, AbsenceCase{0.5, 0},
                                            AbsenceCase{-90.0, 0}));
 
 TEST_F(GameManagerPersistenceTest, UnreadableSaveIsMovedAsideAndTheDefaultUsed) {
   game->AddSoftCurrency(uint64_t{9000}, 0);
-  loop.SendApplicationPause(true);
+  Close();
   std::filesystem::resize_file(SaveFile(), std::filesystem::file_size(SaveFile()) / 2);
-  Restart();
-  // The restart saved a fresh default record; the damaged one is kept beside it.
+  Open();
   EXPECT_EQ(game->softCurrency(), 1000u);
   int asideCount = 0;
   for (const auto& entry : std::filesystem::directory_iterator(SaveFile().parent_path())) {
@@ -117,7 +121,7 @@ TEST_F(GameManagerPersistenceTest, ClearDataEmptiesTheSaveFolderAndPreferences) 
   game->ClearData();
   EXPECT_TRUE(std::filesystem::is_empty(SaveFile().parent_path()));
   EXPECT_FALSE(engine::Prefs::HasKey(GameManager::PLAY_LEVEL_KEY));
-  EXPECT_EQ(game->softCurrency(), 1000u + 0u) << "memory is left as it was";
+  EXPECT_EQ(game->progress.locationProgressList.size(), 1u) << "memory is left as it was";
 }
 
 }  // namespace

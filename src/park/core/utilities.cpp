@@ -5,6 +5,10 @@
 #include <cstdio>
 #include <string_view>
 
+#include "engine/core/ref.h"
+#include "engine/core/time.h"
+#include "park/core/nice_currency_format.h"
+
 namespace {
 
 // One clock layout. With minutes it reads "<m>:<ss>[.<f>]", without them "<s>:<f>" (the
@@ -69,4 +73,35 @@ std::string Utilities::FloatToTime(float toConvert, const std::string& format) {
     text += "." + Pad(fraction, layout->fractionDigits);
   }
   return text;
+}
+
+engine::tween::Sequence Utilities::LerpTextCoins(engine::ui::Text* label, uint64_t oldValue,
+                                                 uint64_t newValue, float lerpValue,
+                                                 std::function<void()> callback) {
+  const float dt = engine::Time::deltaTime;
+  engine::Ref<engine::ui::Text> target(label);
+  auto show = [target](uint64_t value) {
+    if (engine::ui::Text* text = target.get()) {
+      text->SetText(NiceCurrencyFormat::GetValue(value));
+    }
+  };
+  engine::tween::Sequence sequence = engine::tween::NewSequence();
+  sequence.SetTarget(label);
+  // A zero frame time (the first frame, or a paused game) would never reach lerpValue.
+  if (dt > 0.0f) {
+    const float difference = static_cast<float>(newValue - oldValue);
+    for (float elapsed = 0.0f; elapsed < lerpValue;) {
+      elapsed += dt;
+      float value = elapsed * difference + static_cast<float>(oldValue);
+      uint64_t shown = value >= 18446744073709551615.0f ? UINT64_MAX : static_cast<uint64_t>(value);
+      sequence.AppendInterval(dt).AppendCallback([show, shown] { show(shown); });
+    }
+  }
+  sequence.AppendInterval(dt).AppendCallback([show, newValue, callback] {
+    show(newValue);
+    if (callback) {
+      callback();
+    }
+  });
+  return sequence;
 }

@@ -116,7 +116,8 @@ TEST_F(Scene3DTest, GeometryCrossingTheNearPlaneIsClippedNotLost) {
     EXPECT_TRUE(std::isfinite(v.position.x));
   }
   list.Clear();
-  scene.Submit(FacingSquare(), At({0, 0, -5}));  // wholly behind
+  const Mesh square = FacingSquare();  // submitted meshes must outlive the flush
+  scene.Submit(square, At({0, 0, -5}));  // wholly behind
   scene.Flush(camera, list);
   EXPECT_EQ(list.triangleCount(), 0u);
 }

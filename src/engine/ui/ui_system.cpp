@@ -1,0 +1,61 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout_rebuilder.h"
+
+namespace engine::ui {
+
+UiSystem::UiSystem(Loop& loop) : loop_(loop) {
+  hook_ = loop_.AddPhaseHook(FramePhase::Layout, [this] { UpdateLayout(); });
+}
+
+UiSystem::~UiSystem() {
+  loop_.RemovePhaseHook(hook_);
+}
+
+UiSystem& UiSystem::Current() {
+  return Loop::Current().Service<UiSystem>();
+}
+
+void UiSystem::Register(Canvas* canvas) {
+  if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end()) {
+    canvases_.push_back(canvas);
+    orderDirty_ = true;
+  }
+}
+
+void UiSystem::Unregister(Canvas* canvas) {
+  std::erase(canvases_, canvas);
+  orderDirty_ = true;
+}
+
+const std::vector<Canvas*>& UiSystem::drawOrder() {
+  if (orderDirty_) {
+    sorted_.clear();
+    for (Canvas* canvas : canvases_) {
+      if (canvas->drawsOnItsOwn()) {
+        sorted_.push_back(canvas);
+      }
+    }
+    std::stable_sort(sorted_.begin(), sorted_.end(), [](const Canvas* a, const Canvas* b) {
+      return a->sortingOrder() < b->sortingOrder();
+    });
+    orderDirty_ = false;
+  }
+  return sorted_;
+}
+
+void UiSystem::UpdateLayout() {
+  for (Canvas* canvas : drawOrder()) {
+    canvas->FitToScreen();
+  }
+  loop_.Service<LayoutRebuilder>().Flush();
+}
+
+void UiSystem::Draw(render::DrawList& list) {
+  drawer_.Draw(drawOrder(), list);
+}
+
+}  // namespace engine::ui

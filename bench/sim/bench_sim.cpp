@@ -1,0 +1,154 @@
+// The park simulation under load. BM_BusyLocationFrame: one frame of a location at its
+// highest levels (the third slide pack, 45 riders a wave) after three customer buses, with
+// at least 150 customers out of the pool walking, waiting and riding; target under 0.5 ms.
+// BM_HourOfGameTime: one hour of game time run headless, frame by frame at 30 frames a
+// second, from a new player's park (levels 0: the program's headless run), a park halfway up
+// every upgrade track (50) and the busiest one (100); target under 5 s of wall time.
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/loop.h"
+#include "engine/core/prefs.h"
+#include "engine/core/run_report.h"
+#include "engine/nav/navigation_system.h"
+#include "park/core/event_manager.h"
+#include "park/core/game_manager.h"
+#include "park/core/settings_loader.h"
+#include "park/sim/sim_world.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 30.0f;
+constexpr int kLiveCustomers = 150;
+
+std::filesystem::path ScratchFolder() {
+  static const std::filesystem::path folder = [] {
+    std::filesystem::path made = std::filesystem::temp_directory_path() / "bench_sim";
+    std::filesystem::create_directories(made);
+    return made;
+  }();
+  return folder;
+}
+
+// The managers and one world for location 0 with the shipped tuning, in a loop of its own.
+class Park {
+ public:
+  // `percent`: how far up every upgrade track location 0 stands.
+  explicit Park(int percent) {
+    // A level-up flushes the preferences; they go to a scratch folder of this run.
+    engine::Prefs::Open(ScratchFolder());
+    engine::RunReport::Clear();
+    auto settings = SettingsLoader::Load(SPLASHFALL_SOURCE_DIR "/content/park");
+    if (!settings.ok()) {
+      engine::Log::Error("[bench_sim]", settings.error);
+      std::abort();
+    }
+    engine::GameObject* bus = engine::GameObject::Create("EventManager");
+    bus->SetActive(false);
+    bus->AddComponent<EventManager>();
+    engine::GameObject* state = engine::GameObject::Create("GameManager");
+    state->SetActive(false);
+    game_ = state->AddComponent<GameManager>();
+    game_->globalSettings = settings.value->globalSettings;
+    game_->locationSettings = settings.value->locationSettings;
+    bus->SetActive(true);
+    state->SetActive(true);
+    Climb(game_->CurrentLocation(), game_->locationSettings[0], percent);
+    world_.Build(game_->locationSettings[0]);
+    world_.Activate();
+    loop_.Step(kFrame);
+  }
+  ~Park() { loop_.scenes().UnloadAll(); }
+
+  void Step() { loop_.Step(kFrame); }
+  void StepSeconds(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
+      Step();
+    }
+  }
+  SimWorld& world() { return world_; }
+  int Riding() const {
+    int riding = 0;
+    for (Customer* c : world_.pool->gameObject()->GetComponentsInChildren<Customer>()) {
+      riding += c->sliding ? 1 : 0;
+    }
+    return riding;
+  }
+
+ private:
+  static int32_t Share(int32_t top, int percent) { return std::max(1, top * percent / 100); }
+  static void Climb(LocationData& location, const LocationSettings& s, int percent) {
+    location.slidesLevel = Share(s.slidesLevels.back().level, percent);
+    location.slidingPeriodLevel = Share(s.speedLevels.back().level, percent);
+    location.ticketLevel = Share(s.ticketLevels.back().level, percent);
+    location.lobbyCapacityLevel = Share(s.lobbyMaxLevel, percent);
+    location.queueCapacityLevel = Share(s.queueMaxLevel, percent);
+    location.customerFrequencyLevel = Share(s.customerFrequencyMaxLevel, percent);
+  }
+
+  engine::Loop loop_;
+  GameManager* game_ = nullptr;
+  SimWorld world_;
+};
+
+void BM_BusyLocationFrame(benchmark::State& state) {
+  Park park(100);
+  for (int i = 0; i < 3; ++i) {
+    EventManager::TriggerEvent(EventKind::CUSTOMER_BUS_ARRIVED);
+  }
+  park.StepSeconds(5.0);  // waves under way
+  double live = 0.0;
+  double riding = 0.0;
+  double agents = 0.0;
+  double routines = 0.0;
+  for (auto _ : state) {
+    park.Step();
+    state.PauseTiming();
+    live += park.world().pool->_CurSpawnCount;
+    riding += park.Riding();
+    agents += static_cast<double>(engine::nav::NavigationSystem::Current().agentCount());
+    routines += static_cast<double>(engine::Loop::Current().routines().Count());
+    if (park.world().pool->_CurSpawnCount < kLiveCustomers) {
+      EventManager::TriggerEvent(EventKind::CUSTOMER_BUS_ARRIVED);  // keep the crowd up
+    }
+    state.ResumeTiming();
+  }
+  double frames = static_cast<double>(state.iterations());
+  state.counters["customers"] = live / frames;
+  state.counters["riding"] = riding / frames;
+  state.counters["agents"] = agents / frames;
+  state.counters["routines"] = routines / frames;
+}
+BENCHMARK(BM_BusyLocationFrame)->Unit(benchmark::kMillisecond);
+
+void BM_HourOfGameTime(benchmark::State& state) {
+  for (auto _ : state) {
+    Park park(static_cast<int>(state.range(0)));
+    auto begin = std::chrono::steady_clock::now();
+    park.StepSeconds(3600.0);
+    std::chrono::duration<double> wall = std::chrono::steady_clock::now() - begin;
+    state.SetIterationTime(wall.count());
+    const auto& figures = engine::RunReport::figures();
+    state.counters["rides"] = static_cast<double>(figures.at("rides").get<long long>());
+    state.counters["customers_spawned"] =
+        static_cast<double>(figures.at("customers_spawned").get<long long>());
+  }
+}
+BENCHMARK(BM_HourOfGameTime)
+    ->ArgName("levels_percent")
+    ->Arg(0)
+    ->Arg(50)
+    ->Arg(100)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

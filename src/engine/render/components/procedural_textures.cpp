@@ -1,0 +1,80 @@
+#include "engine/render/components/procedural_textures.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::render {
+namespace {
+
+// `coverage` maps the distance from the centre (0 at the centre, 1 at the edge of the
+// square's inscribed circle) to alpha.
+Image Radial(const std::function<float(float)>& coverage) {
+  Image image;
+  image.width = ProceduralTextures::kSize;
+  image.height = ProceduralTextures::kSize;
+  image.pixels.resize(static_cast<size_t>(image.width) * image.height);
+  const float half = static_cast<float>(ProceduralTextures::kSize) * 0.5f;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const float dx = (static_cast<float>(x) + 0.5f - half) / half;
+      const float dy = (static_cast<float>(y) + 0.5f - half) / half;
+      const float alpha = std::clamp(coverage(std::sqrt(dx * dx + dy * dy)), 0.0f, 1.0f);
+      image.pixels[static_cast<size_t>(y) * image.width + x] = {
+          255, 255, 255, static_cast<uint8_t>(std::lround(alpha * 255.0f))};
+    }
+  }
+  return image;
+}
+
+// One pixel of soft edge, in the units Radial measures in.
+constexpr float kEdge = 2.0f / static_cast<float>(ProceduralTextures::kSize);
+
+}  // namespace
+
+Image ProceduralTextures::DiscImage() {
+  return Radial([](float r) { return (1.0f - r) / kEdge; });
+}
+
+Image ProceduralTextures::RingImage() {
+  constexpr float kInner = 0.72f;
+  return Radial([](float r) { return std::min((1.0f - r) / kEdge, (r - kInner) / kEdge); });
+}
+
+void ProceduralTextures::SetDevice(Device* device) {
+  device_ = device;
+  disc_ = kWhiteTexture;
+  ring_ = kWhiteTexture;
+  named_.clear();
+}
+
+TextureId ProceduralTextures::Make(const Image& image) {
+  return device_ == nullptr ? kWhiteTexture
+                            : device_->CreateTexture(image.width, image.height, image.pixels.data());
+}
+
+TextureId ProceduralTextures::Disc() {
+  if (disc_ == kWhiteTexture) {
+    disc_ = Make(DiscImage());
+  }
+  return disc_;
+}
+
+TextureId ProceduralTextures::Named(const std::string& name, const std::function<Image()>& paint) {
+  if (device_ == nullptr) {
+    return kWhiteTexture;
+  }
+  auto found = named_.find(name);
+  if (found == named_.end()) {
+    found = named_.emplace(name, Make(paint())).first;
+  }
+  return found->second;
+}
+
+TextureId ProceduralTextures::Ring() {
+  if (ring_ == kWhiteTexture) {
+    ring_ = Make(RingImage());
+  }
+  return ring_;
+}
+
+}  // namespace engine::render

@@ -1,0 +1,39 @@
+#pragma once
+// Small pictures the scene draws with and no file ships: a soft round dot (glows, water
+// drops), a round outline (rings, timers), and any picture the game paints itself, kept by
+// name. Made on the device the first time they are asked for; without a device they are the
+// white texture.
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/render/device.h"
+
+namespace engine::render {
+
+class ProceduralTextures {
+ public:
+  static constexpr int kSize = 64;
+
+  // Forgets textures of the previous device (which takes them with it).
+  void SetDevice(Device* device);
+
+  TextureId Disc();
+  TextureId Ring();
+  // The texture named `name`, painted by `paint` the first time.
+  TextureId Named(const std::string& name, const std::function<Image()>& paint);
+
+  // The pictures themselves, white with the shape in alpha (exposed for tests).
+  static Image DiscImage();
+  static Image RingImage();
+
+ private:
+  TextureId Make(const Image& image);
+
+  Device* device_ = nullptr;
+  TextureId disc_ = kWhiteTexture;
+  TextureId ring_ = kWhiteTexture;
+  std::map<std::string, TextureId> named_;
+};
+
+}  // namespace engine::render

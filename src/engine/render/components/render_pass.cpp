@@ -1,0 +1,166 @@
+#include "engine/render/components/render_pass.h"
+
+#include <algorithm>
+
+#include "engine/core/transform.h"
+#include "engine/particles/particle_renderer.h"
+#include "engine/render/components/billboard.h"
+#include "engine/render/components/camera_component.h"
+#include "engine/render/components/light.h"
+#include "engine/render/components/mesh_renderer.h"
+#include "engine/render/components/text3d.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine::render {
+namespace {
+
+// How far a text's shadow sits from it, in line heights.
+constexpr float kShadowOffset = 0.06f;
+// And how much farther from the eye, so that it always sorts behind its text.
+constexpr float kShadowDepth = 0.02f;
+
+}  // namespace
+
+RenderPass::RenderPass(Loop& loop) : loop_(loop) {
+  hook_ = loop_.AddPhaseHook(FramePhase::Render, [this] { OnRenderPhase(); });
+}
+
+RenderPass::~RenderPass() {
+  loop_.RemovePhaseHook(hook_);
+}
+
+RenderPass& RenderPass::Current() {
+  return Loop::Current().Service<RenderPass>();
+}
+
+void RenderPass::SetDevice(Device* device) {
+  device_ = device;
+  textures_.SetDevice(device);
+}
+
+void RenderPass::RequestScreenshot(std::filesystem::path path) {
+  screenshotPath_ = std::move(path);
+}
+
+void RenderPass::OnRenderPhase() {
+  if (device_ != nullptr && (drawEveryFrame || screenshotPending())) {
+    RenderFrame();
+  }
+}
+
+void RenderPass::RenderFrame() {
+  if (device_ == nullptr) {
+    return;
+  }
+  const glm::vec2 viewport = device_->size();
+  CameraComponent* camera = cameras_.first();
+  device_->BeginFrame(camera != nullptr ? camera->backgroundColor : clearColor);
+  list_.Clear();
+  stats_.meshesDrawn = 0;
+  stats_.spritesDrawn = 0;
+  stats_.sceneTriangles = 0;
+  if (camera != nullptr) {
+    DrawScene(viewport);
+  }
+  ui::UiSystem::Current().Draw(list_);
+  device_->Draw(list_);
+  if (screenshotPath_) {
+    lastScreenshotWritten_ = device_->SaveScreenshot(*screenshotPath_);
+    screenshotPath_.reset();
+  }
+  device_->Present();
+  stats_.framesDrawn += 1;
+}
+
+void RenderPass::DrawScene(glm::vec2 viewport) {
+  const Camera camera = cameras_.first()->ToCamera(viewport);
+  scene_.lighting = SceneLighting();
+  sorted_.assign(meshes_.members().begin(), meshes_.members().end());
+  std::stable_sort(sorted_.begin(), sorted_.end(),
+                   [](const MeshRenderer* a, const MeshRenderer* b) { return a->layer < b->layer; });
+  bool spritesDone = false;
+  size_t next = 0;
+  while (next < sorted_.size() || !spritesDone) {
+    const int layer = next < sorted_.size() ? sorted_[next]->layer : 0;
+    const bool spriteLayer = !spritesDone && layer >= 0;
+    const int drawn = spriteLayer ? 0 : layer;
+    for (; next < sorted_.size() && sorted_[next]->layer == drawn; ++next) {
+      const MeshRenderer* renderer = sorted_[next];
+      if (renderer->mesh) {
+        scene_.Submit(*renderer->mesh, renderer->transform()->localToWorldMatrix(),
+                      renderer->color, renderer->doubleSided);
+        stats_.meshesDrawn += 1;
+      }
+    }
+    if (spriteLayer) {
+      SubmitSprites();
+      SubmitTexts(camera);
+      particles::ParticleRenderer::Current().Draw(scene_);
+      spritesDone = true;
+    }
+    scene_.Flush(camera, list_);
+    stats_.sceneTriangles += scene_.drawnTriangles();
+  }
+}
+
+Lighting RenderPass::SceneLighting() const {
+  for (const Light* light : lights_.members()) {
+    if (light->type == LightType::Directional) {
+      return light->ToLighting();
+    }
+  }
+  return {};
+}
+
+void RenderPass::SubmitSprites() {
+  for (const Billboard* billboard : billboards_.members()) {
+    const Transform* place = billboard->transform();
+    const glm::vec3 scale = place->lossyScale();
+    TextureId texture = billboard->texture;
+    if (billboard->shape == BillboardShape::Disc) {
+      texture = textures_.Disc();
+    } else if (billboard->shape == BillboardShape::Ring) {
+      texture = textures_.Ring();
+    }
+    scene_.SubmitBillboard(place->position(), billboard->size * glm::vec2(scale.x, scale.y),
+                           texture, billboard->color);
+    stats_.spritesDrawn += 1;
+  }
+}
+
+void RenderPass::SubmitTexts(const Camera& camera) {
+  if (fonts_ == nullptr) {
+    return;
+  }
+  for (Text3D* text : texts_.members()) {
+    if (text->text.empty() || text->color.a <= 0.0f) {
+      continue;
+    }
+    const TextLayout& layout = text->Layout(*fonts_);
+    const Transform* place = text->transform();
+    const float units = text->unitsPerPixel() * place->lossyScale().x;
+    const glm::vec3 position = place->position();
+    std::optional<glm::quat> orientation;
+    glm::vec3 right = camera.right();
+    glm::vec3 up = camera.up();
+    glm::vec3 away = camera.forward();
+    if (!text->faceCamera) {
+      orientation = place->rotation();
+      right = *orientation * glm::vec3(1, 0, 0);
+      up = *orientation * glm::vec3(0, 1, 0);
+      away = *orientation * glm::vec3(0, 0, 1);
+    }
+    if (text->shadowColor.a > 0.0f) {
+      const float height = text->worldHeight * place->lossyScale().x;
+      const glm::vec3 shadowAt =
+          position + (right - up) * (kShadowOffset * height) + away * (kShadowDepth * height);
+      glm::vec4 shadow = text->shadowColor;
+      shadow.a *= text->color.a;
+      scene_.SubmitText(layout, shadowAt, units, shadow, orientation);
+    }
+    scene_.SubmitText(layout, position, units, text->color, orientation);
+    stats_.spritesDrawn += 1;
+  }
+}
+
+}  // namespace engine::render

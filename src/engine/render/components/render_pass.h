@@ -1,0 +1,109 @@
+#pragma once
+// Draws the frame of a loop, once per frame in FramePhase::Render:
+//   1. the 3D scene through the main camera: every active MeshRenderer, layer by layer from
+//      the lowest (each layer back to front), with billboards, 3D texts and particle
+//      systems on layer 0, shaded by the first directional Light;
+//   2. every UI canvas on top, bottom canvas first;
+//   3. the lot handed to the Device, a requested screenshot written, and presented.
+// Without a device nothing is drawn. With `drawEveryFrame` off only frames that a
+// screenshot asks for are drawn, which keeps headless runs as cheap as having no device.
+//
+//   auto& pass = engine::render::RenderPass::Current();
+//   pass.SetDevice(&device);
+//   pass.SetFonts(&fonts);
+//   pass.RequestScreenshot("park.png");   // written by the next frame drawn
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "engine/core/loop.h"
+#include "engine/render/components/procedural_textures.h"
+#include "engine/render/components/render_registry.h"
+#include "engine/render/device.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/font_cache.h"
+#include "engine/render/scene3d.h"
+
+namespace engine::render {
+
+class Billboard;
+class CameraComponent;
+class Light;
+class MeshRenderer;
+class Text3D;
+
+struct RenderPassStats {
+  uint64_t framesDrawn = 0;
+  size_t meshesDrawn = 0;  // in the last frame drawn
+  size_t spritesDrawn = 0;
+  size_t sceneTriangles = 0;
+};
+
+class RenderPass {
+ public:
+  explicit RenderPass(Loop& loop);
+  ~RenderPass();
+  RenderPass(const RenderPass&) = delete;
+  RenderPass& operator=(const RenderPass&) = delete;
+
+  static RenderPass& Current();
+
+  void SetDevice(Device* device);
+  Device* device() const { return device_; }
+  // What Text3D is laid out with; without fonts no 3D text is drawn.
+  void SetFonts(FontCache* fonts) { fonts_ = fonts; }
+  FontCache* fonts() const { return fonts_; }
+
+  bool drawEveryFrame = true;
+  // What the frame is cleared to when there is no camera.
+  glm::vec4 clearColor{0.0f, 0.0f, 0.0f, 1.0f};
+
+  // The next frame drawn is also written to `path` as a PNG (before it is presented).
+  void RequestScreenshot(std::filesystem::path path);
+  bool screenshotPending() const { return screenshotPath_.has_value(); }
+  // Whether the last requested screenshot was written; nothing before the first one.
+  std::optional<bool> lastScreenshotWritten() const { return lastScreenshotWritten_; }
+
+  // The Render phase: draws a frame if one is wanted.
+  void OnRenderPhase();
+  // Draws and presents the scene as it stands now.
+  void RenderFrame();
+
+  RenderRegistry<CameraComponent>& cameras() { return cameras_; }
+  RenderRegistry<MeshRenderer>& meshes() { return meshes_; }
+  RenderRegistry<Billboard>& billboards() { return billboards_; }
+  RenderRegistry<Text3D>& texts() { return texts_; }
+  RenderRegistry<Light>& lights() { return lights_; }
+  ProceduralTextures& textures() { return textures_; }
+
+  const RenderPassStats& stats() const { return stats_; }
+  // The frame last drawn, for tests.
+  const DrawList& drawList() const { return list_; }
+
+ private:
+  void DrawScene(glm::vec2 viewport);
+  void SubmitSprites();
+  void SubmitTexts(const Camera& camera);
+  Lighting SceneLighting() const;
+
+  Loop& loop_;
+  Loop::HookId hook_ = 0;
+  Device* device_ = nullptr;
+  FontCache* fonts_ = nullptr;
+  Scene3D scene_;
+  DrawList list_;
+  ProceduralTextures textures_;
+  std::vector<MeshRenderer*> sorted_;
+  std::optional<std::filesystem::path> screenshotPath_;
+  std::optional<bool> lastScreenshotWritten_;
+  RenderPassStats stats_;
+
+  RenderRegistry<CameraComponent> cameras_;
+  RenderRegistry<MeshRenderer> meshes_;
+  RenderRegistry<Billboard> billboards_;
+  RenderRegistry<Text3D> texts_;
+  RenderRegistry<Light> lights_;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,22 @@
+#pragma once
+// One tap marker: a small animation played where the screen was touched.
+//
+// Set in the scene: `animator`, whose controller declares the trigger "Start".
+#include "engine/anim/animator.h"
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+namespace Features::ScreenTap {
+
+class ScreenTapObject : public engine::Component {
+ public:
+  ScreenTapObject() { receivesFrameCallbacks_ = false; }
+  ScreenTapObject(const ScreenTapObject&) = default;
+
+  engine::Ref<engine::anim::Animator> animator;
+
+  void PlayAnimation();
+  void RemapReferences(const engine::ObjectMap& map) override;
+};
+
+}  // namespace Features::ScreenTap

@@ -20,19 +20,28 @@ class EventManager : public SingleInstance<EventManager> {
   static void StopListening(EventKind eventName, const EventListener& listener);
   static void TriggerEvent(EventKind eventName);
 
-  // Subscribes or unsubscribes a whole table of handlers of one component at once.
+  // Subscribes or unsubscribes a whole table of one component's handlers at once; with
+  // SetListening, OnEnable and OnDisable can share one table.
   template <class T>
-  static void StartListening(T* object,
-                             std::initializer_list<std::pair<EventKind, void (T::*)()>> table) {
+  using HandlerTable = std::initializer_list<std::pair<EventKind, void (T::*)()>>;
+
+  template <class T>
+  static void SetListening(T* object, bool listening, HandlerTable<T> table) {
     for (auto [kind, operation] : table) {
-      StartListening(kind, EventListener::Of(object, operation));
+      EventListener listener = EventListener::Of(object, operation);
+      if (listening) {
+        StartListening(kind, listener);
+      } else {
+        StopListening(kind, listener);
+      }
     }
   }
   template <class T>
-  static void StopListening(T* object,
-                            std::initializer_list<std::pair<EventKind, void (T::*)()>> table) {
-    for (auto [kind, operation] : table) {
-      StopListening(kind, EventListener::Of(object, operation));
-    }
+  static void StartListening(T* object, HandlerTable<T> table) {
+    SetListening(object, true, table);
+  }
+  template <class T>
+  static void StopListening(T* object, HandlerTable<T> table) {
+    SetListening(object, false, table);
   }
 };

@@ -140,17 +140,10 @@ void Customer::Show(const engine::Ref<engine::GameObject>& effect, bool shown) {
 }
 
 void Customer::Subscribe(bool on) {
-  auto table = {std::pair{EventKind::START_BOOST, &Customer::StartSpeedParticles},
-                std::pair{EventKind::STOP_BOOST, &Customer::StopSpeedParticles},
-                std::pair{EventKind::NEW_SLIDE_PACK, &Customer::NewSlidePackUnlocked}};
-  for (auto [kind, handler] : table) {
-    EventListener listener = EventListener::Of(this, handler);
-    if (on) {
-      EventManager::StartListening(kind, listener);
-    } else {
-      EventManager::StopListening(kind, listener);
-    }
-  }
+  EventManager::SetListening(this, on,
+                             {{EventKind::START_BOOST, &Customer::StartSpeedParticles},
+                              {EventKind::STOP_BOOST, &Customer::StopSpeedParticles},
+                              {EventKind::NEW_SLIDE_PACK, &Customer::NewSlidePackUnlocked}});
 }
 
 void Customer::Leave() {

@@ -35,17 +35,10 @@ void CustomerSpawner::OnDisable() {
 }
 
 void CustomerSpawner::Subscribe(bool on) {
-  auto table = {std::pair{EventKind::UPGRADE_SPEED, &CustomerSpawner::SetSpawnPeriod},
-                std::pair{EventKind::UPGRADE_TICKET, &CustomerSpawner::SetTicketPrice},
-                std::pair{EventKind::UPGRADE_SLIDES, &CustomerSpawner::UpgradeSlides}};
-  for (auto [kind, handler] : table) {
-    EventListener listener = EventListener::Of(this, handler);
-    if (on) {
-      EventManager::StartListening(kind, listener);
-    } else {
-      EventManager::StopListening(kind, listener);
-    }
-  }
+  EventManager::SetListening(this, on,
+                             {{EventKind::UPGRADE_SPEED, &CustomerSpawner::SetSpawnPeriod},
+                              {EventKind::UPGRADE_TICKET, &CustomerSpawner::SetTicketPrice},
+                              {EventKind::UPGRADE_SLIDES, &CustomerSpawner::UpgradeSlides}});
 }
 
 void CustomerSpawner::Start() {

@@ -18,18 +18,11 @@ void Queue::OnDisable() {
 }
 
 void Queue::Subscribe(bool on) {
-  auto table = {std::pair{EventKind::UPGRADE_QUEUE_CAPACITY, &Queue::SetQueueCapacity},
-                std::pair{EventKind::UPGRADE_QUEUE_FREQUENCY, &Queue::SetSpawnPeriod},
-                std::pair{EventKind::CUSTOMER_HIT_POOL, &Queue::SpawnCustomer},
-                std::pair{EventKind::CUSTOMER_BUS_ARRIVED, &Queue::BusBoost}};
-  for (auto [kind, handler] : table) {
-    EventListener listener = EventListener::Of(this, handler);
-    if (on) {
-      EventManager::StartListening(kind, listener);
-    } else {
-      EventManager::StopListening(kind, listener);
-    }
-  }
+  EventManager::SetListening(this, on,
+                             {{EventKind::UPGRADE_QUEUE_CAPACITY, &Queue::SetQueueCapacity},
+                              {EventKind::UPGRADE_QUEUE_FREQUENCY, &Queue::SetSpawnPeriod},
+                              {EventKind::CUSTOMER_HIT_POOL, &Queue::SpawnCustomer},
+                              {EventKind::CUSTOMER_BUS_ARRIVED, &Queue::BusBoost}});
 }
 
 void Queue::Start() {

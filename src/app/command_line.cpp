@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace app {
 namespace {
@@ -10,6 +11,21 @@ bool ParseSeconds(const std::string& text, double& out) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && ptr == end && std::isfinite(out) && out >= 0.0;
+}
+
+// "WxH", both sides whole numbers within the limits.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+  size_t x = text.find('x');
+  if (x == std::string::npos) {
+    return false;
+  }
+  auto side = [](std::string_view digits, int& out) {
+    auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
+    return ec == std::errc() && ptr == digits.data() + digits.size() && out >= kMinWindowSide &&
+           out <= kMaxWindowSide;
+  };
+  std::string_view view(text);
+  return side(view.substr(0, x), width) && side(view.substr(x + 1), height);
 }
 
 }  // namespace
@@ -53,6 +69,30 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         break;
       }
       o.dataDir = text;
+    } else if (arg == "--window") {
+      if (!value(text)) {
+        break;
+      }
+      if (!ParseWindowSize(text, o.windowWidth, o.windowHeight)) {
+        result.error = "--window needs WIDTHxHEIGHT (each " + std::to_string(kMinWindowSide) +
+                       " to " + std::to_string(kMaxWindowSide) + " pixels), not '" + text + "'";
+        break;
+      }
+    } else if (arg == "--screenshot") {
+      if (!value(text)) {
+        break;
+      }
+      o.screenshot = text;
+    } else if (arg == "--screenshot-at") {
+      double seconds = 0.0;
+      if (!value(text)) {
+        break;
+      }
+      if (!ParseSeconds(text, seconds)) {
+        result.error = "--screenshot-at needs a number of seconds, not '" + text + "'";
+        break;
+      }
+      o.screenshotAt = seconds;
     } else if (arg == "--scene") {
       if (!value(text)) {
         break;
@@ -62,6 +102,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
       result.error = "unknown option '" + arg + "'";
       break;
     }
+  }
+  if (result.error.empty() && o.screenshotAt && !o.screenshot) {
+    result.error = "--screenshot-at needs --screenshot PATH";
   }
   return result;
 }
@@ -73,6 +116,9 @@ Splashfall, an idle water-park tycoon with a word-cross puzzle mode.
 
 Options:
   --headless         run without a window or audio device
+  --window WxH       window size in pixels (default 540x960, portrait; resizable)
+  --screenshot PATH  write a PNG of one frame (also headless: drawn off-screen)
+  --screenshot-at N  take it at N seconds of game time (default: the last frame)
   --seconds N        run N seconds of game time, then quit (saving as on a real quit)
   --fast             no frame cap: step frames of the target frame time as fast as possible
   --data-dir DIR     keep saves, preferences and logs in DIR

@@ -16,7 +16,15 @@ struct Options {
   std::optional<double> seconds;
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::string> scene;
+  int windowWidth = 540;  // portrait, as on a phone
+  int windowHeight = 960;
+  std::optional<std::filesystem::path> screenshot;
+  std::optional<double> screenshotAt;  // game seconds; unset: the last frame
 };
+
+// Window sizes --window accepts, per side.
+inline constexpr int kMinWindowSide = 64;
+inline constexpr int kMaxWindowSide = 8192;
 
 struct ParseResult {
   Options options;

@@ -9,6 +9,7 @@
 #include "engine/core/application.h"
 #include "engine/core/run_report.h"
 #include "engine/core/time.h"
+#include "engine/render/components/render_pass.h"
 #include "scenes/scene_catalogue.h"
 
 namespace app {
@@ -16,6 +17,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 std::atomic<bool> stopRequested{false};
+// A frame cap that has fallen this far behind (a slow frame, a dragged window) starts
+// counting again from now instead of racing to catch up.
+constexpr double kMaxLagSeconds = 0.25;
 
 double Seconds(Clock::duration d) {
   return std::chrono::duration<double>(d).count();
@@ -30,6 +34,11 @@ void RequestStop() {
 GameRunner::GameRunner(const Options& options, std::shared_ptr<const scenes::GameContent> content)
     : options_(options) {
   scenes::RegisterScenes(loop_.scenes(), std::move(content));
+}
+
+bool GameRunner::Present(std::string& error) {
+  presentation_ = Presentation::Create(options_, loop_, error);
+  return presentation_ != nullptr;
 }
 
 bool GameRunner::Start(std::string& error) {
@@ -53,8 +62,25 @@ bool GameRunner::TimeIsUp() const {
   return options_.seconds && engine::Time::unscaledTime + 1e-6 >= *options_.seconds;
 }
 
+void GameRunner::RequestScreenshotIfDue(float dt) {
+  if (!options_.screenshot || screenshotRequested_) {
+    return;
+  }
+  const double after = engine::Time::unscaledTime + dt + 1e-6;
+  const std::optional<double> due =
+      options_.screenshotAt ? options_.screenshotAt : options_.seconds;
+  if (due && after >= *due) {
+    loop_.Service<engine::render::RenderPass>().RequestScreenshot(*options_.screenshot);
+    screenshotRequested_ = true;
+  }
+}
+
 void GameRunner::StepOneFrame(float dt) {
   Clock::time_point begin = Clock::now();
+  if (presentation_) {
+    presentation_->PumpEvents();
+  }
+  RequestScreenshotIfDue(dt);
   loop_.Step(dt);
   frameCpuMs_.push_back(Seconds(Clock::now() - begin) * 1000.0);
 }
@@ -68,10 +94,31 @@ void GameRunner::Run() {
     if (!options_.fast) {
       // Hold the frame rate the game asked for, as a phone's display would.
       nextFrame += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(dt));
+      Clock::time_point now = Clock::now();
+      if (now - nextFrame > std::chrono::duration<double>(kMaxLagSeconds)) {
+        nextFrame = now;
+      }
       std::this_thread::sleep_until(nextFrame);
     }
   }
   realSeconds_ = Seconds(Clock::now() - start);
+}
+
+bool GameRunner::FinishScreenshot(std::string& error) {
+  if (!options_.screenshot) {
+    return true;
+  }
+  auto& pass = loop_.Service<engine::render::RenderPass>();
+  if (!screenshotRequested_ || pass.screenshotPending()) {
+    pass.RequestScreenshot(*options_.screenshot);
+    pass.RenderFrame();
+    screenshotRequested_ = true;
+  }
+  if (pass.lastScreenshotWritten() != true) {
+    error = "cannot write the screenshot " + options_.screenshot->string();
+    return false;
+  }
+  return true;
 }
 
 void GameRunner::Quit() {

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the game: the frame loop at the target frame rate (or flat out with --fast), the
-// platform's pause and quit notifications at the end, and the run's figures.
+// window's events before every frame, the screenshot, the platform's pause and quit
+// notifications at the end, and the run's figures.
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command_line.h"
+#include "app/presentation.h"
 #include "engine/core/loop.h"
 #include "scenes/game_content.h"
 
@@ -17,10 +19,15 @@ class GameRunner {
  public:
   GameRunner(const Options& options, std::shared_ptr<const scenes::GameContent> content);
 
+  // Opens the window (or the headless stand-in); false, with a message, when SDL cannot.
+  bool Present(std::string& error);
   // Loads the first scene; false (with a message) when the scene is unknown.
   bool Start(std::string& error);
   // Runs frames until the time is up or the game asks to quit.
   void Run();
+  // Takes the screenshot now if it was asked for and no frame has taken it yet (the run
+  // ended first, or no time was given). False, with a message, when it could not be written.
+  bool FinishScreenshot(std::string& error);
   void Quit();
   nlohmann::json Report() const;
 
@@ -30,9 +37,12 @@ class GameRunner {
   float FrameTime() const;
   bool TimeIsUp() const;
   void StepOneFrame(float dt);
+  void RequestScreenshotIfDue(float dt);
 
   Options options_;
   engine::Loop loop_;
+  std::unique_ptr<Presentation> presentation_;  // after the loop: it unwires itself first
+  bool screenshotRequested_ = false;
   std::vector<double> frameCpuMs_;
   double realSeconds_ = 0.0;
 };

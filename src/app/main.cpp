@@ -65,15 +65,19 @@ int main(int argc, char** argv) {
 
   app::GameRunner runner(options, content);
   std::string error;
+  if (!runner.Present(error)) {
+    return Fail(error + (options.headless ? "" : "; try --headless to run without a window"));
+  }
   if (!runner.Start(error)) {
     std::cerr << "splashfall: " << error << "\n\n" << app::HelpText();
     return kExitUsage;
   }
   runner.Run();
+  bool pictured = runner.FinishScreenshot(error);
   runner.Quit();
   engine::Prefs::Save();
   if (options.report) {
     std::cout << runner.Report().dump(2) << "\n";
   }
-  return 0;
+  return pictured ? 0 : Fail(error);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/settings.h"
 #include "park/core/settings_loader.h"
+#include "scenes/world/park_world_loader.h"
 
 namespace scenes {
 
@@ -18,6 +19,12 @@ GameContentResult LoadGameContent(const std::filesystem::path& folder) {
     return result;
   }
   result.content.park = std::move(*park.value);
+  ParkWorldsResult worlds = LoadParkWorlds(folder / "park", result.content.park);
+  if (!worlds.error.empty()) {
+    result.error = worlds.error;
+    return result;
+  }
+  result.content.worlds = std::move(worlds.worlds);
   result.content.sounds.LoadDirectory(folder / "sounds");
   return result;
 }

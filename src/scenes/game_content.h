@@ -4,14 +4,18 @@
 #include <filesystem>
 #include <string>
 
+#include <vector>
+
 #include "engine/audio/sound_bank.h"
 #include "park/core/park_settings.h"
+#include "scenes/world/park_world_data.h"
 
 namespace scenes {
 
 struct GameContent {
   ParkSettings park;
   engine::audio::SoundBank sounds;
+  std::vector<ParkWorldData> worlds;  // index = location number
 };
 
 struct GameContentResult {

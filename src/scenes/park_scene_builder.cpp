@@ -7,6 +7,7 @@
 #include "park/audio/vibrations_manager.h"
 #include "park/core/event_manager.h"
 #include "park/core/game_manager.h"
+#include "scenes/world/park_worlds_builder.h"
 
 namespace scenes {
 namespace {
@@ -38,6 +39,7 @@ void BuildParkScene(const GameContent& content) {
   });
   AddConfigured<VibrationsManager>("VibrationsManager", [](VibrationsManager&) {});
   AddConfigured<AnalyticsManager>("AnalyticsManager", [](AnalyticsManager&) {});
+  BuildParkWorlds(content);
 }
 
 }  // namespace scenes

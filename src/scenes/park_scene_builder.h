@@ -4,7 +4,7 @@
 namespace scenes {
 
 // "GameScene": the long-lived managers first (the event bus before anything that listens),
-// then the park.
+// then the park: one world per location, the current location's shown.
 void BuildParkScene(const GameContent& content);
 
 }  // namespace scenes

@@ -1,5 +1,6 @@
 #include "scenes/scene_catalogue.h"
 
+#include "scenes/gallery/gallery_scene_builder.h"
 #include "scenes/park_scene_builder.h"
 #include "scenes/startup_scene_builder.h"
 
@@ -8,6 +9,7 @@ namespace scenes {
 void RegisterScenes(engine::SceneManager& manager, std::shared_ptr<const GameContent> content) {
   manager.Register(kStartupScene, [](engine::Scene&) { BuildStartupScene(); });
   manager.Register(kParkScene, [content](engine::Scene&) { BuildParkScene(*content); });
+  manager.Register(kGalleryScene, [](engine::Scene&) { BuildGalleryScene(); });
 }
 
 }  // namespace scenes

@@ -30,7 +30,21 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{{"--seconds", "-1"}, false, "'-1'"},
         ParseCase{{"--seconds", "nan"}, false, "'nan'"},
         ParseCase{{"--data-dir"}, false, "--data-dir needs a value"},
-        ParseCase{{"--window-size"}, false, "unknown option '--window-size'"}));
+        ParseCase{{"--window-size"}, false, "unknown option '--window-size'"},
+        ParseCase{{"--window", "800x600", "--screenshot", "a.png"}, true, ""},
+        ParseCase{{"--screenshot", "a.png", "--screenshot-at", "2.5"}, true, ""},
+        ParseCase{{"--window"}, false, "--window needs a value"},
+        ParseCase{{"--window", "800"}, false, "not '800'"},
+        ParseCase{{"--window", "800x"}, false, "not '800x'"},
+        ParseCase{{"--window", "x600"}, false, "not 'x600'"},
+        ParseCase{{"--window", "800x600x2"}, false, "not '800x600x2'"},
+        ParseCase{{"--window", "-800x600"}, false, "not '-800x600'"},
+        ParseCase{{"--window", "63x600"}, false, "64 to 8192 pixels"},
+        ParseCase{{"--window", "800x9000"}, false, "not '800x9000'"},
+        ParseCase{{"--window", "8a0x600"}, false, "not '8a0x600'"},
+        ParseCase{{"--screenshot"}, false, "--screenshot needs a value"},
+        ParseCase{{"--screenshot", "a.png", "--screenshot-at", "soon"}, false, "'soon'"},
+        ParseCase{{"--screenshot-at", "3"}, false, "--screenshot-at needs --screenshot PATH"}));
 
 TEST(CommandLineValues, AreKept) {
   app::ParseResult result =
@@ -40,6 +54,19 @@ TEST(CommandLineValues, AreKept) {
   EXPECT_EQ(result.options.scene, "s");
   EXPECT_TRUE(result.options.fast);
   EXPECT_FALSE(result.options.headless);
+  EXPECT_EQ(result.options.windowWidth, 540) << "portrait by default";
+  EXPECT_EQ(result.options.windowHeight, 960);
+  EXPECT_FALSE(result.options.screenshot);
+}
+
+TEST(CommandLineValues, WindowAndScreenshotAreKept) {
+  app::ParseResult result = app::ParseCommandLine(
+      {"--window", "1080x1920", "--screenshot", "/tmp/p.png", "--screenshot-at", "12.5"});
+  ASSERT_EQ(result.error, "");
+  EXPECT_EQ(result.options.windowWidth, 1080);
+  EXPECT_EQ(result.options.windowHeight, 1920);
+  EXPECT_EQ(result.options.screenshot, std::filesystem::path("/tmp/p.png"));
+  EXPECT_EQ(result.options.screenshotAt, 12.5);
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // Runs the real program the way a player or CI would.
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <nlohmann/json.hpp>
 
+#include "e2e/picture_checks.h"
+#include "engine/render/image.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -65,6 +68,56 @@ TEST(ProgramTest, ExitCodesTellUsageFromFatalErrors) {
 
   EXPECT_EQ(RunGame("--help").exitCode, 0);
   EXPECT_NE(RunGame("--version").output.find("splashfall "), std::string::npos);
+}
+
+TEST(ProgramTest, HeadlessScreenshotIsAPictureOfThePark) {
+  testing_support::TempDir data;
+  const auto shot = data / "park.png";
+  Outcome run = RunGame("--headless --fast --seconds 3 --screenshot " + shot.string() +
+                        " --data-dir " + data.path().string());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  engine::render::Image picture;
+  ASSERT_TRUE(engine::render::LoadPng(shot, picture)) << run.output;
+  EXPECT_EQ(picture.width, 540);
+  EXPECT_EQ(picture.height, 960);
+  auto at = [&](int x, int y) {
+    const engine::render::Rgba8 p = picture.At(x, y);
+    return glm::ivec3(p.r, p.g, p.b);
+  };
+  EXPECT_GT(e2e::WaterShare(picture.width, picture.height, at), 0.05) << "the pool is in view";
+  EXPECT_GT(e2e::DistinctColours(picture.width, picture.height, at), 40u)
+      << "a park, not a flat colour";
+}
+
+TEST(ProgramTest, ScreenshotTakesTheWindowSizeAndComesAtTheEndWhenAskedForLater) {
+  testing_support::TempDir data;
+  const auto shot = data / "small.png";
+  Outcome run = RunGame("--headless --fast --seconds 1 --window 270x480 --screenshot " +
+                        shot.string() + " --screenshot-at 100 --data-dir " + data.path().string());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  engine::render::Image picture;
+  ASSERT_TRUE(engine::render::LoadPng(shot, picture));
+  EXPECT_EQ(picture.width, 270);
+  EXPECT_EQ(picture.height, 480);
+}
+
+TEST(ProgramTest, AScreenshotThatCannotBeWrittenIsAFatalError) {
+  testing_support::TempDir data;
+  Outcome run = RunGame("--headless --fast --seconds 1 --screenshot " +
+                        (data / "no" / "such" / "folder" / "p.png").string() + " --data-dir " +
+                        data.path().string());
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find("cannot write the screenshot"), std::string::npos) << run.output;
+  EXPECT_TRUE(std::filesystem::exists(data / "SaveGame" / "data.bin")) << "progress still saved";
+}
+
+TEST(ProgramTest, AWindowWithoutADisplayIsAFatalErrorThatSaysSo) {
+  testing_support::TempDir data;
+  Outcome run = RunGame("--seconds 1 --data-dir " + data.path().string(),
+                        "DISPLAY= WAYLAND_DISPLAY= SDL_VIDEODRIVER=");
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find("no display"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -24,6 +24,9 @@ class Billboard : public Component {
   glm::vec4 color{1.0f};
   BillboardShape shape = BillboardShape::Texture;
   TextureId texture = kWhiteTexture;
+  // The draw layer, as MeshRenderer's: above 0 it is drawn over everything standing in the
+  // scene (labels that must always read).
+  int layer = 0;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -28,7 +28,8 @@ std::optional<Ray> CameraComponent::MainCameraRay(glm::vec2 screenPoint, glm::ve
   if (camera == nullptr) {
     return std::nullopt;
   }
-  return camera->ToCamera(screenSize).ScreenPointToRay({screenPoint.x, screenSize.y - screenPoint.y});
+  return camera->ToCamera(screenSize)
+      .ScreenPointToRay({screenPoint.x, screenSize.y - screenPoint.y});
 }
 
 void CameraComponent::OnEnable() {

@@ -48,8 +48,9 @@ void ProceduralTextures::SetDevice(Device* device) {
 }
 
 TextureId ProceduralTextures::Make(const Image& image) {
-  return device_ == nullptr ? kWhiteTexture
-                            : device_->CreateTexture(image.width, image.height, image.pixels.data());
+  return device_ == nullptr
+             ? kWhiteTexture
+             : device_->CreateTexture(image.width, image.height, image.pixels.data());
 }
 
 TextureId ProceduralTextures::Disc() {

@@ -75,31 +75,45 @@ void RenderPass::RenderFrame() {
 void RenderPass::DrawScene(glm::vec2 viewport) {
   const Camera camera = cameras_.first()->ToCamera(viewport);
   scene_.lighting = SceneLighting();
-  sorted_.assign(meshes_.members().begin(), meshes_.members().end());
-  std::stable_sort(sorted_.begin(), sorted_.end(),
-                   [](const MeshRenderer* a, const MeshRenderer* b) { return a->layer < b->layer; });
-  bool spritesDone = false;
-  size_t next = 0;
-  while (next < sorted_.size() || !spritesDone) {
-    const int layer = next < sorted_.size() ? sorted_[next]->layer : 0;
-    const bool spriteLayer = !spritesDone && layer >= 0;
-    const int drawn = spriteLayer ? 0 : layer;
-    for (; next < sorted_.size() && sorted_[next]->layer == drawn; ++next) {
-      const MeshRenderer* renderer = sorted_[next];
-      if (renderer->mesh) {
-        scene_.Submit(*renderer->mesh, renderer->transform()->localToWorldMatrix(),
-                      renderer->color, renderer->doubleSided);
-        stats_.meshesDrawn += 1;
-      }
-    }
-    if (spriteLayer) {
-      SubmitSprites();
-      SubmitTexts(camera);
+  CollectLayers();
+  for (const int layer : layers_) {
+    SubmitMeshes(layer);
+    SubmitSprites(layer);
+    SubmitTexts(camera, layer);
+    if (layer == 0) {
       particles::ParticleRenderer::Current().Draw(scene_);
-      spritesDone = true;
     }
     scene_.Flush(camera, list_);
     stats_.sceneTriangles += scene_.drawnTriangles();
+  }
+}
+
+void RenderPass::CollectLayers() {
+  layers_.assign(1, 0);
+  auto note = [this](int layer) {
+    if (std::find(layers_.begin(), layers_.end(), layer) == layers_.end()) {
+      layers_.push_back(layer);
+    }
+  };
+  for (const MeshRenderer* renderer : meshes_.members()) {
+    note(renderer->layer);
+  }
+  for (const Billboard* billboard : billboards_.members()) {
+    note(billboard->layer);
+  }
+  for (const Text3D* text : texts_.members()) {
+    note(text->layer);
+  }
+  std::sort(layers_.begin(), layers_.end());
+}
+
+void RenderPass::SubmitMeshes(int layer) {
+  for (const MeshRenderer* renderer : meshes_.members()) {
+    if (renderer->layer == layer && renderer->mesh) {
+      scene_.Submit(*renderer->mesh, renderer->transform()->localToWorldMatrix(), renderer->color,
+                    renderer->doubleSided);
+      stats_.meshesDrawn += 1;
+    }
   }
 }
 
@@ -112,8 +126,11 @@ Lighting RenderPass::SceneLighting() const {
   return {};
 }
 
-void RenderPass::SubmitSprites() {
+void RenderPass::SubmitSprites(int layer) {
   for (const Billboard* billboard : billboards_.members()) {
+    if (billboard->layer != layer) {
+      continue;
+    }
     const Transform* place = billboard->transform();
     const glm::vec3 scale = place->lossyScale();
     TextureId texture = billboard->texture;
@@ -128,12 +145,12 @@ void RenderPass::SubmitSprites() {
   }
 }
 
-void RenderPass::SubmitTexts(const Camera& camera) {
+void RenderPass::SubmitTexts(const Camera& camera, int layer) {
   if (fonts_ == nullptr) {
     return;
   }
   for (Text3D* text : texts_.members()) {
-    if (text->text.empty() || text->color.a <= 0.0f) {
+    if (text->layer != layer || text->text.empty() || text->color.a <= 0.0f) {
       continue;
     }
     const TextLayout& layout = text->Layout(*fonts_);

@@ -1,8 +1,8 @@
 #pragma once
 // Draws the frame of a loop, once per frame in FramePhase::Render:
-//   1. the 3D scene through the main camera: every active MeshRenderer, layer by layer from
-//      the lowest (each layer back to front), with billboards, 3D texts and particle
-//      systems on layer 0, shaded by the first directional Light;
+//   1. the 3D scene through the main camera, shaded by the first directional Light, layer by
+//      layer from the lowest: every active MeshRenderer, Billboard and Text3D of a layer, back
+//      to front (particle systems belong to layer 0), before the next layer up;
 //   2. every UI canvas on top, bottom canvas first;
 //   3. the lot handed to the Device, a requested screenshot written, and presented.
 // Without a device nothing is drawn. With `drawEveryFrame` off only frames that a
@@ -77,15 +77,19 @@ class RenderPass {
   RenderRegistry<Light>& lights() { return lights_; }
   ProceduralTextures& textures() { return textures_; }
 
+  // What the meshes are lit with: the first directional light's, else the default.
+  Lighting SceneLighting() const;
+
   const RenderPassStats& stats() const { return stats_; }
   // The frame last drawn, for tests.
   const DrawList& drawList() const { return list_; }
 
  private:
   void DrawScene(glm::vec2 viewport);
-  void SubmitSprites();
-  void SubmitTexts(const Camera& camera);
-  Lighting SceneLighting() const;
+  void CollectLayers();
+  void SubmitMeshes(int layer);
+  void SubmitSprites(int layer);
+  void SubmitTexts(const Camera& camera, int layer);
 
   Loop& loop_;
   Loop::HookId hook_ = 0;
@@ -94,7 +98,7 @@ class RenderPass {
   Scene3D scene_;
   DrawList list_;
   ProceduralTextures textures_;
-  std::vector<MeshRenderer*> sorted_;
+  std::vector<int> layers_;  // the layers in use this frame, lowest first
   std::optional<std::filesystem::path> screenshotPath_;
   std::optional<bool> lastScreenshotWritten_;
   RenderPassStats stats_;

@@ -32,6 +32,9 @@ class Text3D : public Component {
   // Drawn behind the text, a little down and to the right, so light text stays readable on
   // a light background; fully transparent leaves it out.
   glm::vec4 shadowColor{0.0f, 0.0f, 0.0f, 0.55f};
+  // The draw layer, as MeshRenderer's: above 0 it is drawn over everything standing in the
+  // scene (labels that must always read).
+  int layer = 0;
 
   // The glyphs for the current text, laid out with `fonts` if anything changed.
   const TextLayout& Layout(FontCache& fonts);

@@ -1,0 +1,170 @@
+#include "app/presentation.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "engine/audio/audio_system.h"
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/core/settings.h"
+#include "engine/input/input.h"
+#include "engine/render/components/camera_component.h"
+#include "engine/render/components/render_pass.h"
+#include "engine/render/null_device.h"
+#include "engine/render/sdl_device.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/screen.h"
+#include "engine/ui/ui_system.h"
+
+namespace app {
+namespace {
+
+constexpr char kTag[] = "[Presentation]";
+
+engine::render::FontPaths ConfiguredFonts() {
+  engine::render::FontPaths paths;
+  paths.regular =
+      engine::Settings::GetString("font_regular", "SPLASHFALL_FONT_REGULAR", paths.regular);
+  paths.bold = engine::Settings::GetString("font_bold", "SPLASHFALL_FONT_BOLD", paths.bold);
+  return paths;
+}
+
+// SDL falls back to drawing off-screen when there is no display. Asked for a window, that is
+// no window at all, unless the caller chose such a driver on purpose.
+bool ShowsOnAScreen(const engine::render::SdlDevice& device) {
+  const char* chosen = std::getenv("SDL_VIDEODRIVER");
+  if (chosen != nullptr && *chosen != '\0') {
+    return true;
+  }
+  return device.videoDriver() != "offscreen" && device.videoDriver() != "dummy";
+}
+
+}  // namespace
+
+std::unique_ptr<Presentation> Presentation::Create(const Options& options, engine::Loop& loop,
+                                                   std::string& error) {
+  const bool wantsPicture = !options.headless || options.screenshot.has_value();
+  if (!wantsPicture) {
+    auto device = std::make_unique<engine::render::NullDevice>(
+        glm::ivec2(options.windowWidth, options.windowHeight));
+    std::unique_ptr<Presentation> made(new Presentation(loop, std::move(device), nullptr, false));
+    made->Attach(false);
+    return made;
+  }
+  engine::render::SdlDeviceOptions sdlOptions;
+  sdlOptions.width = options.windowWidth;
+  sdlOptions.height = options.windowHeight;
+  sdlOptions.offscreen = options.headless;
+  engine::render::SdlDeviceResult opened = engine::render::SdlDevice::Create(sdlOptions);
+  if (!opened.device) {
+    error = opened.error;
+    return nullptr;
+  }
+  engine::render::SdlDevice* sdl = opened.device.get();
+  if (!options.headless && !ShowsOnAScreen(*sdl)) {
+    error = "no display to open a window on (SDL fell back to its " + sdl->videoDriver() +
+            " driver; is DISPLAY set?)";
+    return nullptr;
+  }
+  std::unique_ptr<Presentation> made(
+      new Presentation(loop, std::move(opened.device), sdl, !options.headless));
+  made->Attach(!options.headless);
+  return made;
+}
+
+Presentation::Presentation(engine::Loop& loop, std::unique_ptr<engine::render::Device> device,
+                           engine::render::SdlDevice* sdl, bool windowed)
+    : loop_(loop), device_(std::move(device)), sdl_(sdl), windowed_(windowed) {}
+
+void Presentation::Attach(bool withSound) {
+  fonts_ = std::make_unique<engine::render::FontCache>(*device_, ConfiguredFonts());
+  if (!fonts_->ok()) {
+    engine::Log::Warning(kTag, "no font could be read: texts will not be drawn");
+  }
+  auto& pass = loop_.Service<engine::render::RenderPass>();
+  pass.SetDevice(device_.get());
+  pass.SetFonts(fonts_.get());
+  // A window shows every frame; headless, only a frame that a screenshot asks for is drawn.
+  pass.drawEveryFrame = windowed_;
+  loop_.Service<engine::ui::UiSystem>().SetFonts(fonts_.get());
+  loop_.Service<engine::ui::EventSystem>().SetSceneRay([](glm::vec2 point) {
+    return engine::render::CameraComponent::MainCameraRay(point, engine::ui::Screen::size());
+  });
+  if (withSound) {
+    auto& audio = loop_.Service<engine::audio::AudioSystem>();
+    audio.SetOutput(engine::audio::OpenAudioOutput(audio.mixer(), true));
+  }
+  FollowWindowSize();
+}
+
+Presentation::~Presentation() {
+  auto& pass = loop_.Service<engine::render::RenderPass>();
+  pass.SetDevice(nullptr);
+  pass.SetFonts(nullptr);
+  loop_.Service<engine::ui::UiSystem>().SetFonts(nullptr);
+  loop_.Service<engine::ui::EventSystem>().SetSceneRay({});
+  loop_.Service<engine::audio::AudioSystem>().SetOutput(nullptr);
+}
+
+void Presentation::FollowWindowSize() {
+  const glm::ivec2 pixels = device_->size();
+  engine::ui::Screen::SetResolution(pixels.x, pixels.y);
+  if (sdl_ != nullptr) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(sdl_->window(), &width, &height);
+    translator_.SetWindowSize({static_cast<float>(width), static_cast<float>(height)},
+                              glm::vec2(pixels));
+  }
+}
+
+void Presentation::PumpEvents() {
+  if (sdl_ == nullptr) {
+    return;
+  }
+  auto& input = loop_.Service<engine::input::Input>();
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    if (event.type == SDL_QUIT) {
+      engine::Application::Quit();
+    } else if (event.type == SDL_WINDOWEVENT) {
+      HandleWindowEvent(event.window.event);
+    } else if (auto translated = translator_.Translate(event)) {
+      input.Feed(*translated);
+    }
+  }
+}
+
+void Presentation::HandleWindowEvent(uint8_t event) {
+  switch (event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      engine::Application::Quit();
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      FollowWindowSize();
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      if (!minimised_) {
+        minimised_ = true;
+        loop_.SendApplicationPause(true);  // a phone sends the game to the background
+      }
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+      if (minimised_) {
+        minimised_ = false;
+        loop_.SendApplicationPause(false);
+      }
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      loop_.SendApplicationFocus(true);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      loop_.SendApplicationFocus(false);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,54 @@
+#pragma once
+// What the player sees, hears and touches, for the program: the window (or, for a headless
+// screenshot, the same renderer drawing off-screen; or, headless, the null device), the
+// fonts, the SDL event pump that feeds the input layer, and the sound device. It wires them
+// into the loop's renderer, UI, input and audio, and unwires them when it goes.
+#include <memory>
+#include <string>
+
+#include "app/command_line.h"
+#include "engine/core/loop.h"
+#include "engine/input/sdl_input_translator.h"
+#include "engine/render/device.h"
+#include "engine/render/font_cache.h"
+
+namespace engine::render {
+class SdlDevice;
+}
+
+namespace app {
+
+class Presentation {
+ public:
+  // Null, with `error` saying why, when a window or an off-screen surface was wanted and SDL
+  // could not give one. Never fails for want of sound: the game then plays silently.
+  static std::unique_ptr<Presentation> Create(const Options& options, engine::Loop& loop,
+                                              std::string& error);
+  ~Presentation();
+  Presentation(const Presentation&) = delete;
+  Presentation& operator=(const Presentation&) = delete;
+
+  // The window's events since the last frame: input for the input layer, closing the window
+  // as a quit request, resizing, minimising (the game pauses) and focus.
+  void PumpEvents();
+
+  engine::render::Device& device() { return *device_; }
+  bool windowed() const { return windowed_; }
+
+ private:
+  Presentation(engine::Loop& loop, std::unique_ptr<engine::render::Device> device,
+               engine::render::SdlDevice* sdl, bool windowed);
+  void Attach(bool withSound);
+  void HandleWindowEvent(uint8_t event);
+  void FollowWindowSize();
+
+  engine::Loop& loop_;
+  std::unique_ptr<engine::render::Device> device_;
+  engine::render::SdlDevice* sdl_;  // device_ when it is the SDL one
+  bool windowed_;
+  std::unique_ptr<engine::render::FontCache> fonts_;
+  engine::input::SdlInputTranslator translator_;
+  bool minimised_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,14 @@
+#pragma once
+// Keeps a whole reference-sized page on screen, whatever the window's shape: its canvas
+// scaler matches the width on screens taller than the page and the height on wider ones,
+// so the page is never cut off, only given margins.
+#include "engine/ui/ui_behaviour.h"
+
+namespace scenes::gallery {
+
+class PageFitter : public engine::ui::UIBehaviour {
+ public:
+  void Update() override;
+};
+
+}  // namespace scenes::gallery

@@ -58,8 +58,13 @@ float GameRunner::FrameTime() const {
   return 1.0f / static_cast<float>(rate > 0 ? rate : 30);
 }
 
-bool GameRunner::TimeIsUp() const {
-  return options_.seconds && engine::Time::unscaledTime + 1e-6 >= *options_.seconds;
+bool GameRunner::TimeIsUp() {
+  if (options_.seconds) {
+    return engine::Time::unscaledTime + 1e-6 >= *options_.seconds;
+  }
+  // Nobody can close a headless run: one that was asked for a picture ends once it is taken.
+  return options_.headless && options_.screenshot && screenshotRequested_ &&
+         !loop_.Service<engine::render::RenderPass>().screenshotPending();
 }
 
 void GameRunner::RequestScreenshotIfDue(float dt) {

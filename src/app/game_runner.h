@@ -35,7 +35,7 @@ class GameRunner {
 
  private:
   float FrameTime() const;
-  bool TimeIsUp() const;
+  bool TimeIsUp();
   void StepOneFrame(float dt);
   void RequestScreenshotIfDue(float dt);
 

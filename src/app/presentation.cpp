@@ -147,12 +147,15 @@ void Presentation::HandleWindowEvent(uint8_t event) {
     case SDL_WINDOWEVENT_MINIMIZED:
       if (!minimised_) {
         minimised_ = true;
-        loop_.SendApplicationPause(true);  // a phone sends the game to the background
+        // A phone sends the game to the background; nothing is seen, so nothing is drawn.
+        loop_.Service<engine::render::RenderPass>().drawEveryFrame = false;
+        loop_.SendApplicationPause(true);
       }
       break;
     case SDL_WINDOWEVENT_RESTORED:
       if (minimised_) {
         minimised_ = false;
+        loop_.Service<engine::render::RenderPass>().drawEveryFrame = true;
         loop_.SendApplicationPause(false);
       }
       break;

@@ -8,6 +8,7 @@
 #include "park/core/event_manager.h"
 #include "park/core/game_manager.h"
 #include "scenes/world/park_worlds_builder.h"
+#include "scenes/world/tap_markers_builder.h"
 
 namespace scenes {
 namespace {
@@ -40,6 +41,7 @@ void BuildParkScene(const GameContent& content) {
   AddConfigured<VibrationsManager>("VibrationsManager", [](VibrationsManager&) {});
   AddConfigured<AnalyticsManager>("AnalyticsManager", [](AnalyticsManager&) {});
   BuildParkWorlds(content);
+  BuildTapMarkers();
 }
 
 }  // namespace scenes

@@ -114,10 +114,12 @@ TEST_F(PresentationTest, WindowEventsBecomeInputPauseAndQuit) {
   Push(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));  // said twice, paused once
   Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
   presentation->PumpEvents();
+  EXPECT_FALSE(engine::render::RenderPass::Current().drawEveryFrame) << "nothing to see";
   Push(WindowEvent(SDL_WINDOWEVENT_RESTORED));
   Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
   presentation->PumpEvents();
   EXPECT_EQ(recorder->pauses, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(engine::render::RenderPass::Current().drawEveryFrame);
   EXPECT_EQ(recorder->focus, (std::vector<bool>{false, true}));
 
   EXPECT_FALSE(engine::Application::quitRequested());

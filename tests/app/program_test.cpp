@@ -19,9 +19,11 @@ struct Outcome {
   std::string output;
 };
 
+// A run that hangs is stopped after two minutes and reads as exit code 124.
 Outcome RunGame(const std::string& arguments, const std::string& environment = "") {
-  std::string command = environment +
-                        " SDL_AUDIODRIVER=dummy " SPLASHFALL_BINARY_DIR "/src/app/splashfall " +
+  std::string command = "env " + environment +
+                        " SDL_AUDIODRIVER=dummy timeout 120 " SPLASHFALL_BINARY_DIR
+                        "/src/app/splashfall " +
                         arguments + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   std::string output;
@@ -99,6 +101,20 @@ TEST(ProgramTest, ScreenshotTakesTheWindowSizeAndComesAtTheEndWhenAskedForLater)
   ASSERT_TRUE(engine::render::LoadPng(shot, picture));
   EXPECT_EQ(picture.width, 270);
   EXPECT_EQ(picture.height, 480);
+}
+
+TEST(ProgramTest, AHeadlessRunAskedOnlyForAPictureEndsOnceItIsTaken) {
+  testing_support::TempDir data;
+  const auto shot = data / "gallery.png";
+  // No --seconds: without the picture ending the run, nothing would ever stop it.
+  Outcome run = RunGame("--scene gallery --headless --screenshot " + shot.string() +
+                        " --screenshot-at 1 --report --data-dir " + data.path().string());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(std::filesystem::exists(shot));
+  auto begin = run.output.find("{\n");
+  ASSERT_NE(begin, std::string::npos) << run.output;
+  nlohmann::json report = nlohmann::json::parse(run.output.substr(begin));
+  EXPECT_NEAR(report["game_seconds"].get<double>(), 1.0, 0.1);
 }
 
 TEST(ProgramTest, AScreenshotThatCannotBeWrittenIsAFatalError) {

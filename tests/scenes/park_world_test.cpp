@@ -17,6 +17,8 @@
 #include "park/core/event_manager.h"
 #include "park/core/game_manager.h"
 #include "park/game_manager/event_recorder.h"
+#include "park/sim/coin_splash_effect.h"
+#include "park/sim/screen_tap/screen_tap.h"
 #include "park/sim/slide.h"
 #include "scenes/park_scene_fixture.h"
 #include "scenes/world/figure_builder.h"
@@ -268,6 +270,42 @@ TEST(ParkWorldContentTest, PropsLeaveThePoolRimFree) {
           << ", " << prop.position.z;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ParkSceneTest, ATouchShowsAMarkerThereForAMoment) {
+  LoadPark();
+  Features::ScreenTap::ScreenTap* screenTap = nullptr;
+  for (engine::GameObject* root : loop.scenes().GetActiveScene().GetRootGameObjects()) {
+    screenTap =
+        screenTap != nullptr ? screenTap : root->GetComponent<Features::ScreenTap::ScreenTap>();
+  }
+  ASSERT_NE(screenTap, nullptr);
+  ASSERT_EQ(screenTap->objects.size(),
+            static_cast<size_t>(Features::ScreenTap::ScreenTap::kInitialMarkers));
+  engine::input::Input::Current().InjectClick({200.0f, 300.0f});
+  StepFrames(3);
+  auto shown = std::find_if(screenTap->objects.begin(), screenTap->objects.end(),
+                            [](const auto& marker) { return marker->gameObject()->activeSelf(); });
+  ASSERT_NE(shown, screenTap->objects.end());
+  EXPECT_EQ(glm::vec2((*shown)->transform()->position()), glm::vec2(200.0f, 300.0f));
+  EXPECT_GT((*shown)->transform()->Find("Ring")->localScale().x, 0.3f) << "the ring pops up";
+  StepSeconds(0.5);
+  EXPECT_FALSE((*shown)->gameObject()->activeSelf());
+}
+
+TEST_F(ParkSceneTest, GrantedCoinsShowerFromTheTopOfTheView) {
+  LoadPark();
+  auto* splash = shownWorld()->camera->GetComponentInChildren<CoinSplashEffect>();
+  ASSERT_NE(splash, nullptr);
+  ASSERT_TRUE(splash->particles);
+  EXPECT_EQ(splash->particles->particleCount(), 0u);
+  EventManager::TriggerEvent(EventKind::SHOW_COIN_SPLASH);
+  StepFrames(2);
+  EXPECT_GT(splash->particles->particleCount(), 0u);
 }
 
 }  // namespace

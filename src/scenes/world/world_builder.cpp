@@ -4,9 +4,13 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/particles/particle_system.h"
 #include "engine/render/components/light.h"
+#include "engine/render/components/render_pass.h"
+#include "park/sim/coin_splash_effect.h"
 #include "park/sim/scene_tap_listerner.h"
 #include "scenes/world/castle_builder.h"
+#include "scenes/world/coin_picture.h"
 #include "scenes/world/exit_indicators_builder.h"
 #include "scenes/world/figure_builder.h"
 #include "scenes/world/ground_builder.h"
@@ -21,6 +25,28 @@ namespace {
 
 constexpr const char* kNewSlideSound = "levelup";
 
+// A shower of coins near the top of the view whenever a panel or the drone grants coins.
+void BuildCoinSplash(engine::Transform* camera) {
+  engine::GameObject* holder = AddEmpty(camera, "CoinSplash", {0.0f, 1.6f, 8.0f});
+  holder->SetActive(false);
+  auto* coins = holder->AddComponent<engine::particles::ParticleSystem>();
+  coins->main.looping = false;
+  coins->main.playOnAwake = false;
+  coins->main.duration = 1.0f;
+  coins->main.startLifetime = {0.8f, 1.3f};
+  coins->main.startSpeed = {2.5f, 4.5f};
+  coins->main.startSize = {0.14f, 0.22f};
+  coins->main.gravityModifier = 0.6f;
+  coins->emission.rateOverTime = 0.0f;
+  coins->emission.bursts = {{0.0f, 30, 1, 0.1f}};
+  coins->shape.angle = 40.0f;
+  coins->shape.radius = 0.4f;
+  coins->renderer.texture =
+      engine::render::RenderPass::Current().textures().Named(kCoinPicture, PaintCoin);
+  holder->AddComponent<CoinSplashEffect>()->particles = coins;
+  holder->SetActive(true);
+}
+
 engine::render::CameraComponent* BuildCamera(const CameraData& data, engine::Transform* parent) {
   engine::GameObject* eye = AddEmpty(parent, "Main Camera", data.position);
   eye->transform()->LookAt(data.lookAt);
@@ -28,6 +54,7 @@ engine::render::CameraComponent* BuildCamera(const CameraData& data, engine::Tra
   camera->fieldOfView = data.fieldOfView;
   camera->backgroundColor = data.background;
   camera->farClipPlane = 300.0f;
+  BuildCoinSplash(eye->transform());
   return camera;
 }
 

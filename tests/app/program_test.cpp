@@ -1,38 +1,25 @@
 // Runs the real program the way a player or CI would.
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <nlohmann/json.hpp>
 
 #include "e2e/picture_checks.h"
 #include "engine/render/image.h"
+#include "support/run_program.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-struct Outcome {
-  int exitCode;
-  std::string output;
-};
+using Outcome = testing_support::ProgramOutcome;
 
 // A run that hangs is stopped after two minutes and reads as exit code 124.
 Outcome RunGame(const std::string& arguments, const std::string& environment = "") {
-  std::string command = "env " + environment +
-                        " SDL_AUDIODRIVER=dummy timeout 120 " SPLASHFALL_BINARY_DIR
-                        "/src/app/splashfall " +
-                        arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string output;
-  std::array<char, 4096> buffer;
-  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) {
-    output.append(buffer.data(), n);
-  }
-  int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+  return testing_support::RunProgram("env " + environment +
+                                     " SDL_AUDIODRIVER=dummy timeout 120 " SPLASHFALL_BINARY_DIR
+                                     "/src/app/splashfall " +
+                                     arguments);
 }
 
 TEST(ProgramTest, HeadlessFastRunReportsItsFrames) {

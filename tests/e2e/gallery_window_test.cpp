@@ -10,6 +10,7 @@
 #include <string>
 
 #include "e2e/support/child_process.h"
+#include "e2e/support/game_window_test.h"
 #include "e2e/support/picture.h"
 #include "e2e/support/x_window.h"
 #include "e2e/support/xvfb_server.h"
@@ -68,32 +69,13 @@ Landmarks Measure(glm::ivec2 windowSize) {
   return marks;
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-class GalleryWindowTest : public ::testing::Test {
+class GalleryWindowTest : public e2e::GameWindowTest {
  protected:
   void SetUp() override {
-    std::string error;
-    server_ = e2e::XvfbServer::Start(error);
-    if (!server_) {
-      GTEST_SKIP() << "Xvfb could not start, so the real-window tests cannot run: " << error;
+    StartGame({"--scene", "gallery"});
+    if (IsSkipped() || HasFatalFailure()) {
+      return;
     }
-    const std::string binary = SPLASHFALL_BINARY_DIR "/src/app/splashfall";
-    ASSERT_TRUE(std::filesystem::exists(binary)) << binary << " is not built";
-    e2e::ChildProcess::Options options;
-    options.arguments = {binary, "--scene", "gallery", "--data-dir", data_.path().string()};
-    options.environment = {{"DISPLAY", server_->display()}, {"SDL_AUDIODRIVER", "dummy"}};
-    options.output = data_ / "game.out";
-    game_ = e2e::ChildProcess::Start(options, error);
-    ASSERT_TRUE(game_) << error;
-    window_ = e2e::XWindow::Find(server_->display(), "Splashfall", 30s,
-                                 [this] { return game_->Running(); });
-    ASSERT_TRUE(window_) << "no window appeared; the game said:\n" << GameOutput();
     glm::ivec2 size = window_->Size();
     ASSERT_GT(size.x, 0);
     marks_ = Measure(size);
@@ -111,12 +93,6 @@ class GalleryWindowTest : public ::testing::Test {
         << GameOutput();
   }
 
-  void TearDown() override {
-    game_.reset();  // the game before its X server
-    server_.reset();
-  }
-
-  std::string GameOutput() const { return ReadFile(data_ / "game.out"); }
   // What the button's face showed in `shot`, for failure messages.
   std::string Face(const std::optional<Picture>& shot) const {
     return shot ? e2e::Describe(shot->At(marks_.buttonFace)) : "no picture at all";
@@ -159,10 +135,6 @@ class GalleryWindowTest : public ::testing::Test {
         10s);
   }
 
-  testing_support::TempDir data_;
-  std::optional<e2e::XvfbServer> server_;
-  std::optional<e2e::ChildProcess> game_;
-  std::optional<e2e::XWindow> window_;
   Landmarks marks_;
   std::optional<Picture> idle_;
 };

@@ -12,6 +12,7 @@
 
 #include "e2e/picture_checks.h"
 #include "e2e/support/child_process.h"
+#include "e2e/support/game_window_test.h"
 #include "e2e/support/picture.h"
 #include "e2e/support/poll_until.h"
 #include "e2e/support/x_window.h"
@@ -35,39 +36,9 @@ bool ShowsThePark(const Picture& p) {
   return WaterShare(p) > 0.05 && DistinctColours(p) > 40;
 }
 
-class ParkWindowTest : public ::testing::Test {
+class ParkWindowTest : public e2e::GameWindowTest {
  protected:
-  void SetUp() override {
-    std::string error;
-    server_ = e2e::XvfbServer::Start(error);
-    if (!server_) {
-      GTEST_SKIP() << "Xvfb could not start, so the real-window tests cannot run: " << error;
-    }
-    const std::string binary = SPLASHFALL_BINARY_DIR "/src/app/splashfall";
-    ASSERT_TRUE(std::filesystem::exists(binary)) << binary << " is not built";
-    e2e::ChildProcess::Options options;
-    options.arguments = {binary,       "--window",           "540x960", "--seconds", "300",
-                         "--data-dir", data_.path().string()};
-    options.environment = {{"DISPLAY", server_->display()}, {"SDL_AUDIODRIVER", "dummy"}};
-    options.output = data_ / "game.out";
-    game_ = e2e::ChildProcess::Start(options, error);
-    ASSERT_TRUE(game_) << error;
-    window_ = e2e::XWindow::Find(server_->display(), "Splashfall", 30s,
-                                 [this] { return game_->Running(); });
-    ASSERT_TRUE(window_) << "no window appeared; the game said:\n" << GameOutput();
-  }
-
-  void TearDown() override {
-    game_.reset();  // the game before its X server
-    server_.reset();
-  }
-
-  std::string GameOutput() const {
-    std::ifstream in(data_ / "game.out");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  void SetUp() override { StartGame({"--window", "540x960", "--seconds", "300"}); }
 
   std::optional<Picture> Park() {
     std::optional<Picture> shot = window_->CaptureUntil(ShowsThePark, 30s);
@@ -76,11 +47,6 @@ class ParkWindowTest : public ::testing::Test {
     }
     return shot;
   }
-
-  testing_support::TempDir data_;
-  std::optional<e2e::XvfbServer> server_;
-  std::optional<e2e::ChildProcess> game_;
-  std::optional<e2e::XWindow> window_;
 };
 
 TEST_F(ParkWindowTest, TheParkIsDrawnInAPortraitWindowAndKeepsMoving) {

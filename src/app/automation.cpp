@@ -54,7 +54,9 @@ bool Automation::takesPictures() const {
 }
 
 bool Automation::scriptFinished() const {
-  return options_.script && loop_.Service<engine::automation::ScriptPlayer>().finished();
+  // Even a script without steps sees one frame of its scene.
+  return options_.script && engine::Time::frameCount > 0 &&
+         loop_.Service<engine::automation::ScriptPlayer>().finished();
 }
 
 bool Automation::scriptFailed() const {

@@ -1,6 +1,7 @@
 find_package(nlohmann_json 3 REQUIRED)
 find_package(glm REQUIRED)
 find_package(fmt REQUIRED)
+find_package(CLI11 CONFIG REQUIRED)
 find_package(SDL2 CONFIG REQUIRED)
 find_package(SDL2_ttf CONFIG REQUIRED)
 find_package(SDL2_image REQUIRED)

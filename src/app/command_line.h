@@ -1,5 +1,7 @@
 #pragma once
-// The program's command line.
+// The program's command line, read by CLI11. Every refusal is one line that names the option
+// and what it needs, so main can print it above the help text and exit with code 2.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,6 +22,10 @@ struct Options {
   int windowHeight = 960;
   std::optional<std::filesystem::path> screenshot;
   std::optional<double> screenshotAt;  // game seconds; unset: the last frame
+  std::optional<std::filesystem::path> dumpUi;
+  std::optional<double> dumpUiAt;  // game seconds; unset: the last frame
+  std::optional<std::filesystem::path> script;
+  std::optional<uint32_t> seed;  // unset: taken from the clock
 };
 
 // Window sizes --window accepts, per side.

@@ -20,6 +20,9 @@ std::atomic<bool> stopRequested{false};
 // A frame cap that has fallen this far behind (a slow frame, a dragged window) starts
 // counting again from now instead of racing to catch up.
 constexpr double kMaxLagSeconds = 0.25;
+// A scene's first frames still place cameras and start animations; a picture asked for
+// without a time waits this long.
+constexpr double kSettleSeconds = 1.0;
 
 double Seconds(Clock::duration d) {
   return std::chrono::duration<double>(d).count();
@@ -36,13 +39,18 @@ GameRunner::GameRunner(const Options& options, std::shared_ptr<const scenes::Gam
   scenes::RegisterScenes(loop_.scenes(), std::move(content));
 }
 
+bool GameRunner::Prepare(std::string& error) {
+  return automation_.Load(error);
+}
+
 bool GameRunner::Present(std::string& error) {
-  presentation_ = Presentation::Create(options_, loop_, error);
+  presentation_ = Presentation::Create(options_, loop_, automation_.takesPictures(), error);
   return presentation_ != nullptr;
 }
 
 bool GameRunner::Start(std::string& error) {
   std::string first = options_.scene.value_or(scenes::kStartupScene);
+  automation_.Seed();
   if (!loop_.scenes().LoadScene(first)) {
     error = "no scene named '" + first + "'; scenes are:";
     for (const std::string& name : loop_.scenes().RegisteredNames()) {
@@ -50,6 +58,7 @@ bool GameRunner::Start(std::string& error) {
     }
     return false;
   }
+  automation_.Start();
   return true;
 }
 
@@ -59,12 +68,35 @@ float GameRunner::FrameTime() const {
 }
 
 bool GameRunner::TimeIsUp() {
+  if (automation_.scriptFailed()) {
+    return true;
+  }
   if (options_.seconds) {
     return engine::Time::unscaledTime + 1e-6 >= *options_.seconds;
   }
+  const bool pictureTaken =
+      !options_.screenshot ||
+      (screenshotRequested_ && !loop_.Service<engine::render::RenderPass>().screenshotPending());
+  if (automation_.hasScript()) {
+    return automation_.scriptFinished() && pictureTaken;
+  }
   // Nobody can close a headless run: one that was asked for a picture ends once it is taken.
-  return options_.headless && options_.screenshot && screenshotRequested_ &&
-         !loop_.Service<engine::render::RenderPass>().screenshotPending();
+  return options_.headless && options_.screenshot && pictureTaken;
+}
+
+// Asked for a picture but not when: at the end of the run, which is the script's end, or,
+// for a headless run that nothing else ends, once the scene has settled.
+std::optional<double> GameRunner::ScreenshotDue() const {
+  if (options_.screenshotAt) {
+    return options_.screenshotAt;
+  }
+  if (options_.seconds) {
+    return options_.seconds;
+  }
+  if (std::optional<double> end = automation_.endTime()) {
+    return end;
+  }
+  return options_.headless ? std::optional<double>(kSettleSeconds) : std::nullopt;
 }
 
 void GameRunner::RequestScreenshotIfDue(float dt) {
@@ -72,8 +104,7 @@ void GameRunner::RequestScreenshotIfDue(float dt) {
     return;
   }
   const double after = engine::Time::unscaledTime + dt + 1e-6;
-  const std::optional<double> due =
-      options_.screenshotAt ? options_.screenshotAt : options_.seconds;
+  const std::optional<double> due = ScreenshotDue();
   if (due && after >= *due) {
     loop_.Service<engine::render::RenderPass>().RequestScreenshot(*options_.screenshot);
     screenshotRequested_ = true;
@@ -87,6 +118,7 @@ void GameRunner::StepOneFrame(float dt) {
   }
   RequestScreenshotIfDue(dt);
   loop_.Step(dt);
+  automation_.AfterFrame();
   frameCpuMs_.push_back(Seconds(Clock::now() - begin) * 1000.0);
 }
 
@@ -124,6 +156,10 @@ bool GameRunner::FinishScreenshot(std::string& error) {
     return false;
   }
   return true;
+}
+
+bool GameRunner::FinishAutomation(std::string& error) {
+  return automation_.Finish(error);
 }
 
 void GameRunner::Quit() {

@@ -3,11 +3,13 @@
 // window's events before every frame, the screenshot, the platform's pause and quit
 // notifications at the end, and the run's figures.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "app/automation.h"
 #include "app/command_line.h"
 #include "app/presentation.h"
 #include "engine/core/loop.h"
@@ -19,6 +21,9 @@ class GameRunner {
  public:
   GameRunner(const Options& options, std::shared_ptr<const scenes::GameContent> content);
 
+  // Reads what the run is to play before anything opens; false, with a message, when the
+  // script does not parse.
+  bool Prepare(std::string& error);
   // Opens the window (or the headless stand-in); false, with a message, when SDL cannot.
   bool Present(std::string& error);
   // Loads the first scene; false (with a message) when the scene is unknown.
@@ -28,6 +33,9 @@ class GameRunner {
   // Takes the screenshot now if it was asked for and no frame has taken it yet (the run
   // ended first, or no time was given). False, with a message, when it could not be written.
   bool FinishScreenshot(std::string& error);
+  // Writes the UI dump if it is still due; false, with a message, when the script failed
+  // or the dump could not be written.
+  bool FinishAutomation(std::string& error);
   void Quit();
   nlohmann::json Report() const;
 
@@ -38,9 +46,11 @@ class GameRunner {
   bool TimeIsUp();
   void StepOneFrame(float dt);
   void RequestScreenshotIfDue(float dt);
+  std::optional<double> ScreenshotDue() const;
 
   Options options_;
   engine::Loop loop_;
+  Automation automation_{options_, loop_};
   std::unique_ptr<Presentation> presentation_;  // after the loop: it unwires itself first
   bool screenshotRequested_ = false;
   std::vector<double> frameCpuMs_;

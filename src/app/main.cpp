@@ -65,6 +65,10 @@ int main(int argc, char** argv) {
 
   app::GameRunner runner(options, content);
   std::string error;
+  if (!runner.Prepare(error)) {
+    std::cerr << "splashfall: " << error << "\n";
+    return kExitUsage;
+  }
   if (!runner.Present(error)) {
     return Fail(error + (options.headless ? "" : "; try --headless to run without a window"));
   }
@@ -74,10 +78,15 @@ int main(int argc, char** argv) {
   }
   runner.Run();
   bool pictured = runner.FinishScreenshot(error);
+  std::string automationError;
+  bool automated = runner.FinishAutomation(automationError);
   runner.Quit();
   engine::Prefs::Save();
   if (options.report) {
     std::cout << runner.Report().dump(2) << "\n";
   }
-  return pictured ? 0 : Fail(error);
+  if (!pictured) {
+    return Fail(error);
+  }
+  return automated ? 0 : Fail(automationError);
 }

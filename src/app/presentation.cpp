@@ -43,8 +43,8 @@ bool ShowsOnAScreen(const engine::render::SdlDevice& device) {
 }  // namespace
 
 std::unique_ptr<Presentation> Presentation::Create(const Options& options, engine::Loop& loop,
-                                                   std::string& error) {
-  const bool wantsPicture = !options.headless || options.screenshot.has_value();
+                                                   bool takesPictures, std::string& error) {
+  const bool wantsPicture = !options.headless || options.screenshot.has_value() || takesPictures;
   if (!wantsPicture) {
     auto device = std::make_unique<engine::render::NullDevice>(
         glm::ivec2(options.windowWidth, options.windowHeight));

@@ -22,8 +22,10 @@ class Presentation {
  public:
   // Null, with `error` saying why, when a window or an off-screen surface was wanted and SDL
   // could not give one. Never fails for want of sound: the game then plays silently.
+  // `takesPictures`: something besides --screenshot asks for pictures, so a headless run
+  // draws off-screen too.
   static std::unique_ptr<Presentation> Create(const Options& options, engine::Loop& loop,
-                                              std::string& error);
+                                              bool takesPictures, std::string& error);
   ~Presentation();
   Presentation(const Presentation&) = delete;
   Presentation& operator=(const Presentation&) = delete;

@@ -44,7 +44,21 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{{"--window", "8a0x600"}, false, "not '8a0x600'"},
         ParseCase{{"--screenshot"}, false, "--screenshot needs a value"},
         ParseCase{{"--screenshot", "a.png", "--screenshot-at", "soon"}, false, "'soon'"},
-        ParseCase{{"--screenshot-at", "3"}, false, "--screenshot-at needs --screenshot PATH"}));
+        ParseCase{{"--screenshot-at", "3"}, false, "--screenshot-at needs --screenshot PATH"},
+        ParseCase{{"--seconds", "1", "--seconds", "2"}, true, ""}, ParseCase{{"-h"}, true, ""},
+        ParseCase{{"stray"}, false, "unknown option 'stray'"},
+        ParseCase{{"--script", "s.txt", "--dump-ui", "ui.json", "--dump-ui-at", "4"}, true, ""},
+        ParseCase{{"--script"}, false, "--script needs a value"},
+        ParseCase{{"--dump-ui"}, false, "--dump-ui needs a value"},
+        ParseCase{{"--dump-ui", "u.json", "--dump-ui-at", "later"},
+                  false,
+                  "--dump-ui-at needs a number of seconds, not 'later'"},
+        ParseCase{{"--dump-ui-at", "3"}, false, "--dump-ui-at needs --dump-ui FILE"},
+        ParseCase{{"--seed", "0"}, true, ""}, ParseCase{{"--seed", "4294967295"}, true, ""},
+        ParseCase{{"--seed"}, false, "--seed needs a value"},
+        ParseCase{{"--seed", "4294967296"}, false, "not '4294967296'"},
+        ParseCase{{"--seed", "-1"}, false, "not '-1'"},
+        ParseCase{{"--seed", "1.5"}, false, "--seed needs a whole number"}));
 
 TEST(CommandLineValues, AreKept) {
   app::ParseResult result =
@@ -57,6 +71,33 @@ TEST(CommandLineValues, AreKept) {
   EXPECT_EQ(result.options.windowWidth, 540) << "portrait by default";
   EXPECT_EQ(result.options.windowHeight, 960);
   EXPECT_FALSE(result.options.screenshot);
+}
+
+TEST(CommandLineValues, AutomationOptionsAreKept) {
+  app::ParseResult result = app::ParseCommandLine(
+      {"--script", "play.txt", "--dump-ui", "ui.json", "--dump-ui-at", "2.5", "--seed", "77"});
+  ASSERT_EQ(result.error, "");
+  EXPECT_EQ(result.options.script, std::filesystem::path("play.txt"));
+  EXPECT_EQ(result.options.dumpUi, std::filesystem::path("ui.json"));
+  EXPECT_EQ(result.options.dumpUiAt, 2.5);
+  EXPECT_EQ(result.options.seed, 77u);
+  app::ParseResult bare = app::ParseCommandLine({});
+  EXPECT_FALSE(bare.options.script || bare.options.dumpUi || bare.options.dumpUiAt ||
+               bare.options.seed);
+}
+
+TEST(CommandLineValues, TheLastOfARepeatedOptionCounts) {
+  app::ParseResult result = app::ParseCommandLine({"--seconds", "1", "--seconds", "2"});
+  EXPECT_EQ(result.options.seconds, 2.0);
+}
+
+TEST(CommandLineHelp, NamesEveryOption) {
+  const std::string help = app::HelpText();
+  for (const char* option : {"--headless", "--window", "--screenshot", "--screenshot-at",
+                             "--seconds", "--fast", "--data-dir", "--scene", "--report", "--script",
+                             "--dump-ui", "--dump-ui-at", "--seed", "--help", "--version"}) {
+    EXPECT_NE(help.find(std::string("  ") + option + " "), std::string::npos) << option;
+  }
 }
 
 TEST(CommandLineValues, WindowAndScreenshotAreKept) {

@@ -37,7 +37,7 @@ class PresentationTest : public testing_support::LoopFixture {
       options.screenshot = dataDir / "shot.png";
     }
     std::string error;
-    auto made = app::Presentation::Create(options, loop, error);
+    auto made = app::Presentation::Create(options, loop, false, error);
     EXPECT_TRUE(made) << error;
     return made;
   }

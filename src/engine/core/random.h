@@ -1,7 +1,8 @@
 #pragma once
 // The game's random numbers. The same seed gives the same numbers on every machine and build:
 // the generator is std::mt19937, whose output the standard fixes, and the mapping to ranges is
-// done here rather than by the implementation-defined std distributions.
+// done here rather than by the implementation-defined std distributions. Every random choice
+// of the game draws from here, so a run seeded once at its start (`--seed`) replays exactly.
 #include <cstdint>
 
 namespace engine {

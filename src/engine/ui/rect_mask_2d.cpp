@@ -1,7 +1,7 @@
 #include "engine/ui/rect_mask_2d.h"
 
 #include "engine/core/game_object.h"
-#include "engine/ui/ui_ancestry.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine::ui {
 
@@ -18,21 +18,6 @@ Rect RectMask2D::ScreenRect() const {
     high = glm::max(high, glm::vec2(corner));
   }
   return Rect::MinMax(low, high);
-}
-
-bool RectMask2D::PassesMasks(const GameObject* object, glm::vec2 screenPoint) {
-  bool inside = true;
-  ForEachAncestorParts(object, [&](const UiParts& parts) {
-    if (parts.roles() & UiParts::kRectMask) {
-      for (const UiParts::Part& part : parts.parts()) {
-        if (part.mask && part.enabled() && !part.mask->ScreenRect().Contains(screenPoint)) {
-          inside = false;
-        }
-      }
-    }
-    return inside;
-  });
-  return inside;
 }
 
 }  // namespace engine::ui

@@ -11,8 +11,6 @@ class RectMask2D : public UIBehaviour {
  public:
   // The rectangle in screen pixels (y up).
   Rect ScreenRect() const;
-  // Whether the point lies inside every enabled mask on `object` and above it.
-  static bool PassesMasks(const GameObject* object, glm::vec2 screenPoint);
 };
 
 }  // namespace engine::ui

@@ -4,12 +4,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_walker.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/local_matrix.h"
-#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/screen.h"
-#include "engine/ui/ui_ancestry.h"
 
 namespace engine::ui {
 namespace {
@@ -74,82 +71,24 @@ render::Rect UiDrawer::ToWindow(const Rect& rect) const {
 }
 
 void UiDrawer::DrawCanvas(Canvas* canvas, render::DrawList& list) {
-  GameObject* object = canvas->gameObject();
-  if (!object->activeInHierarchy()) {
-    return;
-  }
-  // A nested canvas drawn on its own still sits under the groups and masks above it.
-  State state{glm::mat4(1.0f), 1.0f, std::nullopt};
-  if (Transform* up = canvas->transform()->parent()) {
-    state.matrix = up->localToWorldMatrix();
-    state.alpha = CanvasGroup::CombinedAlpha(up->gameObject());
-    ForEachAncestorParts(up->gameObject(), [&state](const UiParts& parts) {
-      for (const UiParts::Part& part : parts.parts()) {
-        if (part.mask && part.enabled()) {
-          Rect own = part.mask->ScreenRect();
-          state.clip = state.clip ? state.clip->Intersect(own) : own;
-        }
-      }
-      return true;
-    });
-  }
-  DrawObject(object, canvas->rectTransform(), state, canvas, list);
+  CanvasWalker::Walk(canvas,
+                     [this, &list](GameObject&, RectTransform& rect, const CanvasWalkState& state) {
+                       if (state.alpha <= 0.0f) {
+                         return false;  // a faded-out panel costs nothing to draw
+                       }
+                       const UiParts& parts = rect.parts();
+                       if (parts.roles() & UiParts::kGraphic) {
+                         for (const UiParts::Part& part : parts.parts()) {
+                           if (part.graphic && part.enabled()) {
+                             DrawGraphic(*part.graphic, state, list);
+                           }
+                         }
+                       }
+                       return true;
+                     });
 }
 
-void UiDrawer::DrawObject(GameObject* object, RectTransform* rect, State state, const Canvas* root,
-                          render::DrawList& list) {
-  if (!object->activeSelf()) {
-    return;
-  }
-  state.matrix = state.matrix * LocalMatrix(*object->transform());
-  if (!rect) {
-    // A plain Transform inside a canvas only carries its children along.
-    for (size_t i = 0; i < object->childCount(); ++i) {
-      GameObject* child = object->GetChild(i);
-      DrawObject(child, RectTransform::Of(child), state, root, list);
-    }
-    return;
-  }
-  const UiParts& parts = rect->parts();
-  constexpr uint32_t kStateRoles = UiParts::kCanvas | UiParts::kCanvasGroup | UiParts::kRectMask;
-  if (parts.roles() & kStateRoles) {
-    for (const UiParts::Part& part : parts.parts()) {
-      if ((part.roles & kStateRoles) == 0 || !part.enabled()) {
-        continue;
-      }
-      if (part.canvas && part.canvas != root && part.canvas->overrideSorting()) {
-        return;  // drawn in its own place in the canvas order
-      }
-      if (part.group) {
-        float alpha = part.group->alpha();
-        state.alpha = part.group->ignoreParentGroups() ? alpha : state.alpha * alpha;
-      }
-      if (part.mask) {
-        // The mask's rectangle, from the matrix just composed.
-        const Rect& r = rect->rect();
-        glm::vec2 a(state.matrix * glm::vec4(r.min(), 0.0f, 1.0f));
-        glm::vec2 b(state.matrix * glm::vec4(r.max(), 0.0f, 1.0f));
-        Rect own = Rect::MinMax(glm::min(a, b), glm::max(a, b));
-        state.clip = state.clip ? state.clip->Intersect(own) : own;
-      }
-    }
-  }
-  if (state.alpha <= 0.0f) {
-    return;  // a faded-out panel costs nothing to draw
-  }
-  if (parts.roles() & UiParts::kGraphic) {
-    for (const UiParts::Part& part : parts.parts()) {
-      if (part.graphic && part.enabled()) {
-        DrawGraphic(*part.graphic, state, list);
-      }
-    }
-  }
-  for (const RectTransform::Child& child : rect->children()) {
-    DrawObject(child.object, child.rect, state, root, list);
-  }
-}
-
-void UiDrawer::DrawGraphic(Graphic& graphic, const State& state, render::DrawList& list) {
+void UiDrawer::DrawGraphic(Graphic& graphic, const CanvasWalkState& state, render::DrawList& list) {
   const VertexHelper& mesh = graphic.mesh();
   glm::vec4 colorScale = graphic.tint() * glm::vec4(1.0f, 1.0f, 1.0f, state.alpha);
   GraphicDrawCache& cache = graphic.drawCache();

@@ -1,11 +1,11 @@
 #pragma once
-// Draws canvases into a DrawList: each canvas's tree in hierarchy order (later siblings on
-// top), under the clip of every RectMask2D above, faded by the canvas groups above.
-// Inactive objects, fully transparent groups and graphics wholly outside their clip are
-// skipped. Positions go from the UI's screen space (y up) to window pixels (y down).
+// Draws canvases into a DrawList: each canvas's tree as the CanvasWalker goes through it
+// (later siblings on top), under the clip of every RectMask2D above, faded by the canvas
+// groups above. Inactive objects, fully transparent groups and graphics wholly outside
+// their clip are skipped. Positions go from the UI's screen space (y up) to window pixels
+// (y down).
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -13,15 +13,11 @@
 #include "engine/render/draw_list.h"
 #include "engine/ui/rect.h"
 
-namespace engine {
-class GameObject;
-}
-
 namespace engine::ui {
 
 class Canvas;
 class Graphic;
-class RectTransform;
+struct CanvasWalkState;
 
 struct UiDrawStats {
   size_t graphicsDrawn = 0;
@@ -35,16 +31,8 @@ class UiDrawer {
   const UiDrawStats& stats() const { return stats_; }
 
  private:
-  struct State {
-    glm::mat4 matrix;
-    float alpha;
-    std::optional<Rect> clip;  // screen pixels, y up
-  };
-
   void DrawCanvas(Canvas* canvas, render::DrawList& list);
-  void DrawObject(GameObject* object, RectTransform* rect, State state, const Canvas* root,
-                  render::DrawList& list);
-  void DrawGraphic(Graphic& graphic, const State& state, render::DrawList& list);
+  void DrawGraphic(Graphic& graphic, const CanvasWalkState& state, render::DrawList& list);
   render::Rect ToWindow(const Rect& rect) const;
 
   UiDrawStats stats_;

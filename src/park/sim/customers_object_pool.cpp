@@ -81,6 +81,7 @@ Customer* CustomersObjectPool::NewCustomer() {
     return nullptr;
   }
   int pick = engine::Random::Range(0, static_cast<int>(customerTemplates.size()));
+  SimReport::CountCustomerLook(static_cast<size_t>(pick), customerTemplates.size());
   Customer* original = customerTemplates[pick].get();
   if (!original) {
     engine::Log::Error(kTag, "customer template {} is missing", pick);

@@ -11,6 +11,17 @@ void SimReport::CountCustomerSpawned() {
   engine::RunReport::Add("customers_spawned", 1);
 }
 
+void SimReport::CountCustomerLook(size_t look, size_t looks) {
+  const auto& figures = engine::RunReport::figures();
+  auto found = figures.find("customer_looks");
+  nlohmann::json counts = found != figures.end() ? found->second : nlohmann::json::array();
+  while (counts.size() < looks) {
+    counts.push_back(0);
+  }
+  counts[look] = counts[look].get<long long>() + 1;
+  engine::RunReport::Set("customer_looks", std::move(counts));
+}
+
 void SimReport::PublishProgress() {
   // Present from the start, so a run without a single ride still reports its zeros.
   engine::RunReport::Add("rides", 0);

@@ -21,6 +21,7 @@ namespace engine {
 class GameObject;
 class Transform;
 class ObjectMap;
+class ReferenceVisitor;
 
 class Component : public Object {
  public:
@@ -40,8 +41,9 @@ class Component : public Object {
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationQuit() {}
-  // After Instantiate: point references into the original's tree at the copies.
-  virtual void RemapReferences(const ObjectMap& /*map*/) {}
+  // Names every lasting reference to another object or component, once per class (see
+  // reference_visitor.h); Instantiate re-points them, and tools list them.
+  virtual void VisitReferences(ReferenceVisitor& /*visit*/) {}
   // Hierarchy changes, sent whether or not the object is active: the object (or one of its
   // ancestors) was placed under a new parent; a child was added, removed or reordered.
   virtual void OnTransformParentChanged() {}

@@ -2,8 +2,9 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/core/instantiate.h"
+#include "engine/core/reference_visitor.h"
 #include "park/core/event_manager.h"
+#include "park/sim/customer_spawner.h"
 #include "park/sim/customers_object_pool.h"
 
 void Customer::SetDestination(glm::vec3 destination, std::function<void()> action) {
@@ -113,11 +114,8 @@ void Customer::OnDisable() {
   Subscribe(false);
 }
 
-void Customer::RemapReferences(const engine::ObjectMap& map) {
-  nmAgent = map.Remap(nmAgent);
-  animator = map.Remap(animator);
-  speedParticles = map.Remap(speedParticles);
-  speedParticlesStars = map.Remap(speedParticlesStars);
+void Customer::VisitReferences(engine::ReferenceVisitor& visit) {
+  visit(nmAgent, pool, spawner, animator, speedParticles, speedParticlesStars);
 }
 
 engine::nav::NavMeshAgent* Customer::Agent() {

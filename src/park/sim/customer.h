@@ -84,7 +84,7 @@ class Customer : public engine::Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  void RemapReferences(const engine::ObjectMap& map) override;
+  void VisitReferences(engine::ReferenceVisitor& visit) override;
 
  private:
   engine::nav::NavMeshAgent* Agent();

@@ -20,6 +20,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/reference_visitor.h"
 #include "engine/ui/image.h"
 #include "park/core/location_settings.h"
 #include "park/sim/customer.h"
@@ -59,6 +60,9 @@ class CustomerSpawner : public engine::Component {
 
   const LocationSettings& GetLocationSettings() const { return locationSettings; }
 
+  void VisitReferences(engine::ReferenceVisitor& visit) override {
+    visit(slidesByLevel, exitIndicators, lobby);
+  }
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;

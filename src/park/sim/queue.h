@@ -15,6 +15,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/reference_visitor.h"
 #include "engine/render/components/text3d.h"
 #include "park/core/location_settings.h"
 #include "park/sim/customers_object_pool.h"
@@ -44,6 +45,9 @@ class Queue : public engine::Component {
   float customerFrequency = 0.0f;
   int32_t queueCapacity = 0;
 
+  void VisitReferences(engine::ReferenceVisitor& visit) override {
+    visit(objectPool, lobbyEntrance, spawnPoint, billboardText, lobby);
+  }
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;

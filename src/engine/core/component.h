@@ -11,7 +11,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/connection.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/core/routine_runner.h"
@@ -62,6 +64,10 @@ class Component : public Object {
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const;
 
+  // Holds `connection` until the component is next disabled or destroyed, which ends it
+  // (subscribe in OnEnable; nothing to undo in OnDisable). A copy starts with none.
+  void KeepWhileEnabled(Connection connection);
+
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(RoutineHandle handle);
   void StopAllRoutines();
@@ -84,6 +90,8 @@ class Component : public Object {
   // Brings the callbacks in line with the object's activity and the enabled flag.
   void Sync();
   void TearDown();
+  // OnDisable, then the end of what was kept while enabled.
+  void Disable();
 
   GameObject* gameObject_ = nullptr;
   Cloner cloner_ = nullptr;
@@ -94,6 +102,7 @@ class Component : public Object {
   bool destroyed_ = false;
   bool pendingDestroy_ = false;
   size_t updateSlot_ = 0;
+  std::vector<Connection> whileEnabled_;
 
  protected:
   // Components with no per-frame work (a Transform, say) stay off the update list, which

@@ -17,7 +17,6 @@ class CoinSplashEffect : public engine::Component {
 
   void VisitReferences(engine::ReferenceVisitor& visit) override { visit(particles); }
   void OnEnable() override;
-  void OnDisable() override;
 
   void ShowSplashEffect();
 };

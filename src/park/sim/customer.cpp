@@ -103,7 +103,12 @@ void Customer::OnEnable() {
     Leave();
     return;
   }
-  Subscribe(true);
+  KeepWhileEnabled(
+      EventManager::StartListening(EventKind::START_BOOST, [this] { StartSpeedParticles(); }));
+  KeepWhileEnabled(
+      EventManager::StartListening(EventKind::STOP_BOOST, [this] { StopSpeedParticles(); }));
+  KeepWhileEnabled(
+      EventManager::StartListening(EventKind::NEW_SLIDE_PACK, [this] { NewSlidePackUnlocked(); }));
 }
 
 void Customer::OnDisable() {
@@ -111,7 +116,6 @@ void Customer::OnDisable() {
     tweenSequence.TogglePause();
   }
   StopWalking();
-  Subscribe(false);
 }
 
 void Customer::VisitReferences(engine::ReferenceVisitor& visit) {
@@ -135,13 +139,6 @@ void Customer::Show(const engine::Ref<engine::GameObject>& effect, bool shown) {
   if (effect && effect->activeSelf() != shown) {
     effect->SetActive(shown);
   }
-}
-
-void Customer::Subscribe(bool on) {
-  EventManager::SetListening(this, on,
-                             {{EventKind::START_BOOST, &Customer::StartSpeedParticles},
-                              {EventKind::STOP_BOOST, &Customer::StopSpeedParticles},
-                              {EventKind::NEW_SLIDE_PACK, &Customer::NewSlidePackUnlocked}});
 }
 
 void Customer::Leave() {

@@ -92,7 +92,6 @@ class Customer : public engine::Component {
   void StopWalking();
   void SetState(int state);
   static void Show(const engine::Ref<engine::GameObject>& effect, bool shown);
-  void Subscribe(bool on);
   // Back to the pool: the sequence forgotten, the agent off.
   void Leave();
   void RideEnd(glm::vec3 exit);

@@ -27,18 +27,12 @@ void DOFieldOfView(engine::render::CameraComponent* camera, float degrees, float
 
 void CustomerSpawner::OnEnable() {
   ReturnWaitingRiders();
-  Subscribe(true);
-}
-
-void CustomerSpawner::OnDisable() {
-  Subscribe(false);
-}
-
-void CustomerSpawner::Subscribe(bool on) {
-  EventManager::SetListening(this, on,
-                             {{EventKind::UPGRADE_SPEED, &CustomerSpawner::SetSpawnPeriod},
-                              {EventKind::UPGRADE_TICKET, &CustomerSpawner::SetTicketPrice},
-                              {EventKind::UPGRADE_SLIDES, &CustomerSpawner::UpgradeSlides}});
+  KeepWhileEnabled(
+      EventManager::StartListening(EventKind::UPGRADE_SPEED, [this] { SetSpawnPeriod(); }));
+  KeepWhileEnabled(
+      EventManager::StartListening(EventKind::UPGRADE_TICKET, [this] { SetTicketPrice(); }));
+  KeepWhileEnabled(
+      EventManager::StartListening(EventKind::UPGRADE_SLIDES, [this] { UpgradeSlides(); }));
 }
 
 void CustomerSpawner::Start() {

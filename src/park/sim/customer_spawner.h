@@ -64,7 +64,6 @@ class CustomerSpawner : public engine::Component {
     visit(slidesByLevel, exitIndicators, lobby);
   }
   void OnEnable() override;
-  void OnDisable() override;
   void Start() override;
   void Update() override;
   void OnApplicationPause(bool paused) override;
@@ -79,7 +78,6 @@ class CustomerSpawner : public engine::Component {
                                         float slideSpeed);
 
  private:
-  void Subscribe(bool on);
   const SlidesParameters* CurrentSlidesRow() const;
   void ShowPack(int32_t pack);
   void UseSlide(const SlidesParameters& row, int position);

@@ -37,7 +37,6 @@ class Lobby : public engine::Component {
 
   void VisitReferences(engine::ReferenceVisitor& visit) override { visit(billboardText, _light); }
   void OnEnable() override;
-  void OnDisable() override;
   void Start() override;
 
   void SetLobbyCapacity();

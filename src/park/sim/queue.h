@@ -49,7 +49,6 @@ class Queue : public engine::Component {
     visit(objectPool, lobbyEntrance, spawnPoint, billboardText, lobby);
   }
   void OnEnable() override;
-  void OnDisable() override;
   void Start() override;
   void Update() override;
 
@@ -64,7 +63,6 @@ class Queue : public engine::Component {
   static glm::vec3 LinePlace(glm::vec3 entrance, int index);
 
  private:
-  void Subscribe(bool on);
   // A customer from the pool, walking, placed at the spawn point at the back of the line.
   void AppendNewcomer();
   void RefreshBillboard();

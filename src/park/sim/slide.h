@@ -33,7 +33,6 @@ class Slide : public engine::Component {
           effectparticlesParent);
   }
   void OnEnable() override;
-  void OnDisable() override;
 
   void SendCustomerDownTheSlide(Customer* customer, float slideSpeed);
   // The effect waits for the new-slide panel to close.

@@ -21,7 +21,6 @@ class LocationWorlds : public engine::Component {
 
   void VisitReferences(engine::ReferenceVisitor& visit) override { visit(worlds); }
   void OnEnable() override;
-  void OnDisable() override;
 
   // Shows the world of the game manager's current location, hides the others.
   void LocationSwitched();

@@ -130,8 +130,10 @@ void CustomerSpawner::ShowPack(int32_t pack) {
     if (static_cast<int32_t>(j) == pack) {
       object->SetActive(true);
     } else if (object->activeSelf()) {
-      // Riders of the old pack go home before their slides disappear.
+      // Riders of the old pack go home before their slides disappear; those still waiting
+      // for their start would ride the hidden slides, so they go back into the lobby.
       EventManager::TriggerEvent(EventKind::NEW_SLIDE_PACK);
+      ReturnWaitingRiders();
       object->SetActive(false);
     }
   }

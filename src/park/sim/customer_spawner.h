@@ -82,7 +82,8 @@ class CustomerSpawner : public engine::Component {
   void ShowPack(int32_t pack);
   void UseSlide(const SlidesParameters& row, int position);
   // Riders whose staggered start has not come yet. When the location is hidden their starts
-  // are dropped; on showing again they go back into the lobby instead of standing lost.
+  // are dropped; on showing again they go back into the lobby instead of standing lost. A
+  // pack change sends them back at once, before their slides disappear.
   void ReturnWaitingRiders();
 
   std::vector<engine::Ref<Customer>> waitingRiders_;

@@ -1,5 +1,6 @@
-// The park's own shapes: faces wind the way their normals point (or the renderer would cull
-// or light them wrongly), troughs open to the sky, smoothed paths keep their control points.
+// The park's shapes, the engine's and its own: faces wind the way their normals point (or the
+// renderer would cull or light them wrongly), troughs open to the sky, smoothed paths keep their
+// control points.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/render/color.h"
+#include "engine/render/mesh_primitives.h"
 #include "scenes/world/mesh_shapes.h"
 
 namespace {
@@ -49,25 +51,24 @@ TEST_P(ShapeWindingTest, FacesWindTowardsTheirNormals) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ShapeWindingTest,
-    ::testing::Values(ShapeCase{"cone", [] { return scenes::MakeCone(1.0f, 2.0f, 12, {}, {}); }},
-                      ShapeCase{"disc", [] { return scenes::MakeDisc(2.0f, 24, 3); }},
-                      ShapeCase{"trough",
-                                [] { return scenes::MakeTrough(kSlide, 0.5f, 8, 200.0f); }},
-                      ShapeCase{"panel",
-                                [] {
-                                  return scenes::MakePanel({3.0f, 2.0f}, 0.5f, [](glm::vec2) {
-                                    return engine::render::Rgba8{};
-                                  });
-                                }},
-                      ShapeCase{"torus", [] { return scenes::MakeTorus(1.0f, 0.25f, 12, 6); }},
-                      ShapeCase{"ladder",
-                                [] {
-                                  return scenes::MakeLadder({0, 0, 0}, {0.3f, 4, 0.5f}, 0.5f, 0.4f);
-                                }}),
+    ::testing::Values(
+        ShapeCase{"cone", [] { return engine::render::MakeCone(1.0f, 2.0f, 12, {}, {}); }},
+        ShapeCase{"disc", [] { return engine::render::MakeDisc(2.0f, 24, 3); }},
+        ShapeCase{"trough", [] { return engine::render::MakeTrough(kSlide, 0.5f, 8, 200.0f); }},
+        ShapeCase{"panel",
+                  [] {
+                    return scenes::MakePanel({3.0f, 2.0f}, 0.5f,
+                                             [](glm::vec2) { return engine::render::Rgba8{}; });
+                  }},
+        ShapeCase{"torus", [] { return engine::render::MakeTorus(1.0f, 0.25f, 12, 6); }},
+        ShapeCase{"ladder",
+                  [] {
+                    return scenes::MakeLadder({0, 0, 0}, {0.3f, 4, 0.5f}, 0.5f, 0.4f);
+                  }}),
     [](const ::testing::TestParamInfo<ShapeCase>& info) { return info.param.name; });
 
 TEST(MeshShapesTest, ATroughOpensToTheSkyAlongTheWholeSlide) {
-  const Mesh trough = scenes::MakeTrough(kSlide, 0.5f, 8, 200.0f);
+  const Mesh trough = engine::render::MakeTrough(kSlide, 0.5f, 8, 200.0f);
   // Every ring's lowest vertex lies below its path point, and none rises above the rim.
   const size_t ring = 9;
   for (size_t i = 0; i < kSlide.size(); ++i) {
@@ -82,8 +83,8 @@ TEST(MeshShapesTest, ATroughOpensToTheSkyAlongTheWholeSlide) {
     EXPECT_LT(highest, 0.2f) << "point " << i;
   }
   // Its lips sit on either side of the path, level with each other.
-  const auto left = scenes::TroughEdge(kSlide, 0.5f, 200.0f, true);
-  const auto right = scenes::TroughEdge(kSlide, 0.5f, 200.0f, false);
+  const auto left = engine::render::TroughEdge(kSlide, 0.5f, 200.0f, true);
+  const auto right = engine::render::TroughEdge(kSlide, 0.5f, 200.0f, false);
   for (size_t i = 0; i < kSlide.size(); ++i) {
     EXPECT_NEAR(glm::distance(left[i], right[i]), 2.0f * 0.5f * std::sin(glm::radians(100.0f)),
                 0.15f);

@@ -38,7 +38,7 @@ void Component::Sync() {
     if (live_) {
       live_ = false;
       loop.Unregister(this);
-      OnDisable();
+      Disable();
     }
     loop.routines().StopAll(this);
     return;
@@ -55,8 +55,18 @@ void Component::Sync() {
   } else if (!wanted && live_) {
     live_ = false;
     loop.Unregister(this);
-    OnDisable();
+    Disable();
   }
+}
+
+void Component::Disable() {
+  OnDisable();
+  std::vector<Connection> ending = std::move(whileEnabled_);
+  whileEnabled_.clear();
+}
+
+void Component::KeepWhileEnabled(Connection connection) {
+  whileEnabled_.push_back(std::move(connection));
 }
 
 void Component::TearDown() {
@@ -67,7 +77,7 @@ void Component::TearDown() {
   if (live_) {
     live_ = false;
     loop.Unregister(this);
-    OnDisable();
+    Disable();
   }
   destroyed_ = true;
   loop.routines().StopAll(this);

@@ -11,7 +11,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/connection.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/core/routine_runner.h"
@@ -21,6 +23,7 @@ namespace engine {
 class GameObject;
 class Transform;
 class ObjectMap;
+class ReferenceVisitor;
 
 class Component : public Object {
  public:
@@ -40,8 +43,9 @@ class Component : public Object {
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationQuit() {}
-  // After Instantiate: point references into the original's tree at the copies.
-  virtual void RemapReferences(const ObjectMap& /*map*/) {}
+  // Names every lasting reference to another object or component, once per class (see
+  // reference_visitor.h); Instantiate re-points them, and tools list them.
+  virtual void VisitReferences(ReferenceVisitor& /*visit*/) {}
   // Hierarchy changes, sent whether or not the object is active: the object (or one of its
   // ancestors) was placed under a new parent; a child was added, removed or reordered.
   virtual void OnTransformParentChanged() {}
@@ -59,6 +63,10 @@ class Component : public Object {
   T* GetComponent() const;
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const;
+
+  // Holds `connection` until the component is next disabled or destroyed, which ends it
+  // (subscribe in OnEnable; nothing to undo in OnDisable). A copy starts with none.
+  void KeepWhileEnabled(Connection connection);
 
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(RoutineHandle handle);
@@ -82,6 +90,8 @@ class Component : public Object {
   // Brings the callbacks in line with the object's activity and the enabled flag.
   void Sync();
   void TearDown();
+  // OnDisable, then the end of what was kept while enabled.
+  void Disable();
 
   GameObject* gameObject_ = nullptr;
   Cloner cloner_ = nullptr;
@@ -92,6 +102,7 @@ class Component : public Object {
   bool destroyed_ = false;
   bool pendingDestroy_ = false;
   size_t updateSlot_ = 0;
+  std::vector<Connection> whileEnabled_;
 
  protected:
   // Components with no per-frame work (a Transform, say) stay off the update list, which

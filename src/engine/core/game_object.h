@@ -13,6 +13,7 @@ namespace engine {
 class Component;
 class Transform;
 class Scene;
+class ObjectMap;
 
 class GameObject final : public Object {
  public:
@@ -60,7 +61,7 @@ class GameObject final : public Object {
 
   // Puts a detached object under `parent`, or at the root of the active scene.
   static GameObject* Place(std::unique_ptr<GameObject> object, Transform* parent);
-  friend GameObject* Instantiate(const GameObject&, Transform*);
+  friend GameObject* Instantiate(const GameObject&, Transform*, ObjectMap*);
   Component* Attach(std::unique_ptr<Component> component);
   Component* AttachTransform(std::unique_ptr<Component> transform);
   // Moves this object under `newParent`, or to the root of `newScene` when newParent is null.

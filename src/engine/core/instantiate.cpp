@@ -1,6 +1,7 @@
 #include "engine/core/instantiate.h"
 
 #include "engine/core/log.h"
+#include "engine/core/reference_visitor.h"
 
 namespace engine {
 
@@ -28,21 +29,34 @@ std::unique_ptr<GameObject> CloneTree(const GameObject& original, ObjectMap& map
 
 namespace {
 
-void RemapTree(GameObject& copy, const ObjectMap& map) {
+class Remapper : public ReferenceVisitor {
+ public:
+  explicit Remapper(const ObjectMap& map) : map_(map) {}
+
+ protected:
+  Object* Visit(Object* target) override { return map_.Remap(target); }
+
+ private:
+  const ObjectMap& map_;
+};
+
+void RemapTree(GameObject& copy, Remapper& remapper) {
   for (const auto& component : copy.components()) {
-    component->RemapReferences(map);
+    component->VisitReferences(remapper);
   }
   for (size_t i = 0; i < copy.childCount(); ++i) {
-    RemapTree(*copy.GetChild(i), map);
+    RemapTree(*copy.GetChild(i), remapper);
   }
 }
 
 }  // namespace
 
-GameObject* Instantiate(const GameObject& original, Transform* parent) {
-  ObjectMap map;
-  std::unique_ptr<GameObject> copy = CloneTree(original, map);
-  RemapTree(*copy, map);
+GameObject* Instantiate(const GameObject& original, Transform* parent, ObjectMap* map) {
+  ObjectMap local;
+  ObjectMap& pairs = map ? *map : local;
+  std::unique_ptr<GameObject> copy = CloneTree(original, pairs);
+  Remapper remapper(pairs);
+  RemapTree(*copy, remapper);
   return GameObject::Place(std::move(copy), parent);
 }
 

@@ -4,11 +4,11 @@
 
 namespace engine::input {
 
-bool BoxCollider::Raycast(const render::Ray& ray, float maxDistance, RaycastHit& hit) const {
+bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
   // In the box's own space it is axis-aligned; the hit point comes back to world space,
   // where the distance is measured, so scaled boxes report true distances.
   glm::mat4 toLocal = transform()->worldToLocalMatrix();
-  render::Ray local;
+  Ray local;
   local.origin = glm::vec3(toLocal * glm::vec4(ray.origin, 1.0f));
   glm::vec3 direction = glm::vec3(toLocal * glm::vec4(ray.direction, 0.0f));
   if (glm::length(direction) < 1e-12f) {

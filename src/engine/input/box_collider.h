@@ -11,7 +11,7 @@ class BoxCollider : public Collider {
   glm::vec3 center{0.0f};
   glm::vec3 size{1.0f};
 
-  bool Raycast(const render::Ray& ray, float maxDistance, RaycastHit& hit) const override;
+  bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
 };
 
 }  // namespace engine::input

@@ -6,7 +6,7 @@
 
 namespace engine::input {
 
-bool Physics::Raycast(const render::Ray& ray, RaycastHit& hit, float maxDistance) const {
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
   bool found = false;
   float nearest = maxDistance;
   for (const Collider* collider : colliders_) {
@@ -20,7 +20,7 @@ bool Physics::Raycast(const render::Ray& ray, RaycastHit& hit, float maxDistance
   return found;
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const render::Ray& ray, float maxDistance) const {
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance) const {
   std::vector<RaycastHit> hits;
   for (const Collider* collider : colliders_) {
     RaycastHit candidate;

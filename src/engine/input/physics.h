@@ -4,8 +4,8 @@
 #include <limits>
 #include <vector>
 
+#include "engine/core/ray.h"
 #include "engine/input/raycast_hit.h"
-#include "engine/render/ray.h"
 
 namespace engine {
 class Loop;
@@ -22,9 +22,9 @@ class Physics {
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
   // The nearest hit.
-  bool Raycast(const render::Ray& ray, RaycastHit& hit, float maxDistance = kInfinity) const;
+  bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity) const;
   // Every hit, nearest first.
-  std::vector<RaycastHit> RaycastAll(const render::Ray& ray, float maxDistance = kInfinity) const;
+  std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity) const;
 
   void Register(Collider* collider);
   void Unregister(Collider* collider);

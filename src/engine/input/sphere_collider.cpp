@@ -6,7 +6,7 @@
 
 namespace engine::input {
 
-bool SphereCollider::Raycast(const render::Ray& ray, float maxDistance, RaycastHit& hit) const {
+bool SphereCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
   glm::vec3 scale = glm::abs(transform()->lossyScale());
   float worldRadius = radius * std::max({scale.x, scale.y, scale.z});
   glm::vec3 worldCenter = transform()->TransformPoint(center);

@@ -12,7 +12,7 @@ class SphereCollider : public Collider {
   glm::vec3 center{0.0f};
   float radius = 0.5f;
 
-  bool Raycast(const render::Ray& ray, float maxDistance, RaycastHit& hit) const override;
+  bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
 };
 
 }  // namespace engine::input

@@ -1,24 +1,26 @@
 #pragma once
-// Knows every active particle system of a loop, so the park's renderer can draw them all in
-// one call while it builds the frame's 3D scene. One instance per Loop (Loop::Service);
-// systems register themselves while they are active and enabled.
-//
-//   ParticleRenderer::Current().Draw(scene3d);  // before scene3d.Flush(camera, list)
+// Knows every active particle system of a loop and draws them all into layer 0 of the
+// frame's 3D scene, as a draw source of the loop's render pass. One instance per Loop
+// (Loop::Service); systems register themselves while they are active and enabled.
 #include <vector>
 
 #include "engine/core/loop.h"
+#include "engine/render/draw_source.h"
 
 namespace engine::render {
-class Scene3D;
+class RenderPass;
 }
 
 namespace engine::particles {
 
 class ParticleSystem;
 
-class ParticleRenderer {
+class ParticleRenderer : public render::DrawSource {
  public:
-  explicit ParticleRenderer(Loop&) {}
+  explicit ParticleRenderer(Loop& loop);
+  ~ParticleRenderer() override;
+  ParticleRenderer(const ParticleRenderer&) = delete;
+  ParticleRenderer& operator=(const ParticleRenderer&) = delete;
   static ParticleRenderer& Current();
 
   void Register(ParticleSystem* system);
@@ -27,8 +29,12 @@ class ParticleRenderer {
 
   // Submits the particles of every active system as billboards.
   void Draw(render::Scene3D& scene) const;
+  void DrawSceneLayer(render::Scene3D& scene, int layer) override;
 
  private:
+  // Particles belong to the lowest scene layer.
+  static constexpr int kLayer = 0;
+  render::RenderPass& pass_;
   std::vector<ParticleSystem*> systems_;
 };
 

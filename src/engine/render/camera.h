@@ -10,7 +10,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/render/ray.h"
+#include "engine/core/ray.h"
 
 namespace engine::render {
 

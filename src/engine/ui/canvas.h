@@ -9,6 +9,7 @@
 // wherever it has a raycast target. Within a canvas, later siblings draw on top.
 // A nested canvas draws with its parent unless it overrides the sorting.
 #include "engine/core/ref.h"
+#include "engine/core/reference_visitor.h"
 #include "engine/ui/ui_behaviour.h"
 
 namespace engine::ui {
@@ -46,6 +47,7 @@ class Canvas : public UIBehaviour {
   // The nearest enabled canvas on the object or above it (`rect`: the object's, if known).
   static Canvas* Find(const GameObject* object, const RectTransform* rect = nullptr);
 
+  void VisitReferences(ReferenceVisitor& visit) override { visit(worldCamera); }
   void OnEnable() override;
   void OnDisable() override;
   void OnTransformParentChanged() override;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/core/instantiate.h"
+#include "engine/core/reference_visitor.h"
 #include "engine/core/time.h"
 #include "engine/ui/rect_transform_utility.h"
 
@@ -45,9 +45,8 @@ RectTransform* ScrollRect::viewRect() const {
   return viewport ? viewport.get() : rectTransform();
 }
 
-void ScrollRect::RemapReferences(const ObjectMap& map) {
-  content = map.Remap(content);
-  viewport = map.Remap(viewport);
+void ScrollRect::VisitReferences(ReferenceVisitor& visit) {
+  visit(content, viewport);
 }
 
 void ScrollRect::OnEnable() {

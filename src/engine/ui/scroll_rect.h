@@ -60,7 +60,7 @@ class ScrollRect : public UIBehaviour,
   void LateUpdate() override;
   void OnEnable() override;
   void OnDisable() override;
-  void RemapReferences(const ObjectMap& map) override;
+  void VisitReferences(ReferenceVisitor& visit) override;
 
  private:
   struct Bounds {

@@ -1,6 +1,6 @@
 #include "engine/ui/selectable.h"
 
-#include "engine/core/instantiate.h"
+#include "engine/core/reference_visitor.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 
@@ -12,8 +12,8 @@ void Selectable::Awake() {
   }
 }
 
-void Selectable::RemapReferences(const ObjectMap& map) {
-  targetGraphic = map.Remap(targetGraphic);
+void Selectable::VisitReferences(ReferenceVisitor& visit) {
+  visit(targetGraphic);
 }
 
 void Selectable::SetInteractable(bool value) {

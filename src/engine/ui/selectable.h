@@ -41,7 +41,7 @@ class Selectable : public UIBehaviour,
   void OnEnable() override;
   void OnDisable() override;
   void OnCanvasGroupChanged() override;
-  void RemapReferences(const ObjectMap& map) override;
+  void VisitReferences(ReferenceVisitor& visit) override;
 
  protected:
   bool isPointerInside() const { return pointerInside_; }

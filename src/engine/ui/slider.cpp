@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/instantiate.h"
+#include "engine/core/reference_visitor.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform_utility.h"
 
@@ -136,10 +136,9 @@ void Slider::OnEnable() {
   Set(value_, false);
 }
 
-void Slider::RemapReferences(const ObjectMap& map) {
-  Selectable::RemapReferences(map);
-  fillRect = map.Remap(fillRect);
-  handleRect = map.Remap(handleRect);
+void Slider::VisitReferences(ReferenceVisitor& visit) {
+  Selectable::VisitReferences(visit);
+  visit(fillRect, handleRect);
 }
 
 }  // namespace engine::ui

@@ -36,7 +36,7 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   void OnInitializePotentialDrag(PointerEventData& eventData) override;
   void OnEnable() override;
   void OnRectTransformDimensionsChange() override { UpdateVisuals(); }
-  void RemapReferences(const ObjectMap& map) override;
+  void VisitReferences(ReferenceVisitor& visit) override;
 
  private:
   void Set(float value, bool notify);

@@ -1,6 +1,6 @@
 #include "engine/ui/toggle.h"
 
-#include "engine/core/instantiate.h"
+#include "engine/core/reference_visitor.h"
 
 namespace engine::ui {
 
@@ -28,9 +28,9 @@ void Toggle::OnEnable() {
   Show(true);
 }
 
-void Toggle::RemapReferences(const ObjectMap& map) {
-  Selectable::RemapReferences(map);
-  graphic = map.Remap(graphic);
+void Toggle::VisitReferences(ReferenceVisitor& visit) {
+  Selectable::VisitReferences(visit);
+  visit(graphic);
 }
 
 void Toggle::Show(bool instant) {

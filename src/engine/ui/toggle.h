@@ -20,7 +20,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
 
   void OnPointerClick(PointerEventData& eventData) override;
   void OnEnable() override;
-  void RemapReferences(const ObjectMap& map) override;
+  void VisitReferences(ReferenceVisitor& visit) override;
 
  private:
   void Show(bool instant);

@@ -2,16 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/render/components/render_pass.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_rebuilder.h"
 
 namespace engine::ui {
 
-UiSystem::UiSystem(Loop& loop) : loop_(loop) {
+// The pass is made first when needed, so it is the older service and outlives this one.
+UiSystem::UiSystem(Loop& loop) : loop_(loop), pass_(loop.Service<render::RenderPass>()) {
   hook_ = loop_.AddPhaseHook(FramePhase::Layout, [this] { UpdateLayout(); });
+  pass_.AddSource(this);
 }
 
 UiSystem::~UiSystem() {
+  pass_.RemoveSource(this);
   loop_.RemovePhaseHook(hook_);
 }
 

@@ -3,22 +3,28 @@
 // per-frame work, which runs in FramePhase::Layout after every Update and LateUpdate:
 // root canvases are fitted to the screen, queued layouts are rebuilt once, and graphics
 // whose content changed get new meshes (lazily, when drawn). Draw() then appends every
-// canvas, bottom first, to the frame's DrawList; the renderer calls it in FramePhase::Render.
+// canvas, bottom first, to the frame's DrawList; as a draw source of the loop's render pass
+// it is called for the overlay in FramePhase::Render.
 #include <vector>
 
 #include "engine/core/loop.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/draw_source.h"
 #include "engine/render/font_cache.h"
 #include "engine/ui/ui_drawer.h"
+
+namespace engine::render {
+class RenderPass;
+}
 
 namespace engine::ui {
 
 class Canvas;
 
-class UiSystem {
+class UiSystem : public render::DrawSource {
  public:
   explicit UiSystem(Loop& loop);
-  ~UiSystem();
+  ~UiSystem() override;
   UiSystem(const UiSystem&) = delete;
   UiSystem& operator=(const UiSystem&) = delete;
 
@@ -38,10 +44,12 @@ class UiSystem {
   // The FramePhase::Layout step.
   void UpdateLayout();
   void Draw(render::DrawList& list);
+  void DrawOverlay(render::DrawList& list) override { Draw(list); }
   const UiDrawStats& lastDrawStats() const { return drawer_.stats(); }
 
  private:
   Loop& loop_;
+  render::RenderPass& pass_;
   Loop::HookId hook_;
   render::FontCache* fonts_ = nullptr;
   std::vector<Canvas*> canvases_;  // enabled canvases, in the order they were enabled

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/ref.h"
+#include "engine/core/reference_visitor.h"
 #include "park/core/single_instance.h"
 
 class AudioManager : public SingleInstance<AudioManager> {
@@ -13,6 +14,7 @@ class AudioManager : public SingleInstance<AudioManager> {
   // Set in the scene.
   engine::Ref<engine::audio::AudioSource> sfxSource;
 
+  void VisitReferences(engine::ReferenceVisitor& visit) override { visit(sfxSource); }
   void Awake() override;
   void Start() override;
 

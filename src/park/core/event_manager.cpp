@@ -1,6 +1,6 @@
 #include "park/core/event_manager.h"
 
-#include "engine/core/log.h"
+#include <algorithm>
 
 void EventManager::Awake() {
   if (RegisterSingleInstance()) {
@@ -12,24 +12,38 @@ void EventManager::Init() {
   if (!eventDictionary) {
     eventDictionary.emplace();
   }
-}
-
-void EventManager::StartListening(EventKind eventName, const EventListener& listener) {
-  if (!Instance) {
-    engine::Log::Warning("[EventManager]", "no bus to listen to " + EventKindName(eventName));
-    return;
+  if (Instance == this) {
+    for (auto& [kind, listener] : waiting_) {
+      (*eventDictionary)[kind].push_back(std::move(listener));
+    }
+    waiting_.clear();
   }
-  Instance->Init();
-  (*Instance->eventDictionary)[eventName].push_back(listener);
 }
 
-void EventManager::StopListening(EventKind eventName, const EventListener& listener) {
+engine::Connection EventManager::StartListening(EventKind eventName, Action action) {
+  Listener listener{nextId_++, std::make_shared<const Action>(std::move(action))};
+  const uint64_t id = listener.id;
+  if (Instance) {
+    Instance->Init();
+    (*Instance->eventDictionary)[eventName].push_back(std::move(listener));
+  } else {
+    waiting_.emplace_back(eventName, std::move(listener));
+  }
+  return engine::Connection([eventName, id] { Remove(eventName, id); });
+}
+
+void EventManager::StopListening(engine::Connection& listener) {
+  listener.Disconnect();
+}
+
+void EventManager::Remove(EventKind eventName, uint64_t id) {
+  std::erase_if(waiting_, [&](const auto& entry) { return entry.second.id == id; });
   if (!Instance || !Instance->eventDictionary) {
     return;
   }
   auto found = Instance->eventDictionary->find(eventName);
   if (found != Instance->eventDictionary->end()) {
-    std::erase(found->second, listener);
+    std::erase_if(found->second, [id](const Listener& listener) { return listener.id == id; });
   }
 }
 
@@ -41,9 +55,8 @@ void EventManager::TriggerEvent(EventKind eventName) {
   if (found == Instance->eventDictionary->end()) {
     return;
   }
-  // Listeners added or removed by a listener only change later dispatches.
-  std::vector<EventListener> snapshot = found->second;
-  for (const EventListener& listener : snapshot) {
-    listener();
+  const std::vector<Listener> snapshot = found->second;
+  for (const Listener& listener : snapshot) {
+    (*listener.action)();
   }
 }

@@ -1,47 +1,54 @@
 #pragma once
 // The park's event bus: payload-free events, raised synchronously on the main thread.
+//
+// A listener is an action held by a connection: it hears the event until the connection is
+// ended. Park components subscribe when enabled and keep the connection with
+// KeepWhileEnabled, so the engine ends it when they are disabled or destroyed:
+//
+//   void Lobby::OnEnable() {
+//     KeepWhileEnabled(EventManager::StartListening(EventKind::UPGRADE_LOBBY_CAPACITY,
+//                                                   [this] { SetLobbyCapacity(); }));
+//   }
+//
+// Subscribing before any bus exists is kept: the first bus to start takes those listeners
+// on, in the order they subscribed.
+#include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "engine/core/connection.h"
 #include "park/core/event_kind.h"
-#include "park/core/event_listener.h"
 #include "park/core/single_instance.h"
 
 class EventManager : public SingleInstance<EventManager> {
  public:
-  std::optional<std::map<EventKind, std::vector<EventListener>>> eventDictionary;
+  using Action = std::function<void()>;
+  struct Listener {
+    uint64_t id;
+    std::shared_ptr<const Action> action;
+  };
+
+  std::optional<std::map<EventKind, std::vector<Listener>>> eventDictionary;
 
   void Awake() override;
+  // Creates the empty map when there is none, and takes on the listeners waiting for a bus.
   void Init();
 
-  // Reach the live bus; without one they do nothing (and say so in the log).
-  static void StartListening(EventKind eventName, const EventListener& listener);
-  static void StopListening(EventKind eventName, const EventListener& listener);
+  // Adds `action` at the end of the event's listeners (twice added, it runs twice).
+  [[nodiscard]] static engine::Connection StartListening(EventKind eventName, Action action);
+  // Ends the listener, like connection.Disconnect().
+  static void StopListening(engine::Connection& listener);
+  // Runs the event's listeners in the order they were added, over the list as it stood when
+  // the dispatch began: a listener added or removed by a listener only changes later ones.
   static void TriggerEvent(EventKind eventName);
 
-  // Subscribes or unsubscribes a whole table of one component's handlers at once; with
-  // SetListening, OnEnable and OnDisable can share one table.
-  template <class T>
-  using HandlerTable = std::initializer_list<std::pair<EventKind, void (T::*)()>>;
+ private:
+  static void Remove(EventKind eventName, uint64_t id);
 
-  template <class T>
-  static void SetListening(T* object, bool listening, HandlerTable<T> table) {
-    for (auto [kind, operation] : table) {
-      EventListener listener = EventListener::Of(object, operation);
-      if (listening) {
-        StartListening(kind, listener);
-      } else {
-        StopListening(kind, listener);
-      }
-    }
-  }
-  template <class T>
-  static void StartListening(T* object, HandlerTable<T> table) {
-    SetListening(object, true, table);
-  }
-  template <class T>
-  static void StopListening(T* object, HandlerTable<T> table) {
-    SetListening(object, false, table);
-  }
+  // Listeners that subscribed while there was no bus, in subscription order.
+  static inline std::vector<std::pair<EventKind, Listener>> waiting_;
+  static inline uint64_t nextId_ = 1;
 };

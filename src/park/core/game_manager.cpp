@@ -103,8 +103,8 @@ void GameManager::AddSoftCurrency(uint64_t amount, int32_t locationNumber) {
 
 void GameManager::AddProgress(float amount) {
   float gained = GetSpeedUpParam() * amount;
-  LocationData& location = CurrentLocation();
-  location.locationLevelProgress += static_cast<uint64_t>(std::max(0.0f, gained));
+  const int32_t earner = progress.currentLocation;
+  CurrentLocation().locationLevelProgress += static_cast<uint64_t>(std::max(0.0f, gained));
 
   const auto& table = TotalLevelTable::Get();
   // A level below 0 can only come from damaged preferences; it reads the first entry.
@@ -119,18 +119,25 @@ void GameManager::AddProgress(float amount) {
     engine::Prefs::Save();
   }
   engine::Prefs::SetFloat(PLAY_EXP_KEY, currentPlayExp);
-  AdvanceLocationLevel(location);
+  // A LEVEL_UP listener may have unlocked a location (moving the list) or switched to
+  // another: the location that earned the points is found again by its number.
+  AdvanceLocationLevel(earner);
   EventManager::TriggerEvent(EventKind::UPDATE_PLAYER_PROGRESS);
 }
 
-void GameManager::AdvanceLocationLevel(LocationData& location) {
+void GameManager::AdvanceLocationLevel(int32_t number) {
+  LocationData* found = LocationAt(number);
+  if (!found) {
+    return;
+  }
+  LocationData& location = *found;
   const LevelParameters* row = FindLevelRow(globalSettings.levels, location.locationLevel);
   if (!row) {
     engine::Log::Warning("[GameManager]", "no level row for location level {}",
                          location.locationLevel);
     return;
   }
-  uint64_t multiplier = static_cast<uint64_t>(GetCurrentLocationSettings().multiplier);
+  uint64_t multiplier = static_cast<uint64_t>(GetCertainLocationSettings(number).multiplier);
   if (location.locationLevelProgress >= row->pointsToLevelUp * multiplier) {
     location.locationLevel += 1;
     location.locationLevelProgress = 0;

@@ -74,5 +74,5 @@ class GameManager : public SingleInstance<GameManager> {
 
  private:
   LocationData* LocationAt(int32_t number);
-  void AdvanceLocationLevel(LocationData& location);
+  void AdvanceLocationLevel(int32_t number);
 };

@@ -3,6 +3,7 @@
 // quality, and loads the park scene.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/reference_visitor.h"
 
 class Preloader : public engine::Component {
  public:
@@ -11,6 +12,7 @@ class Preloader : public engine::Component {
   // Set in the scene.
   engine::Ref<engine::GameObject> loadingScreenPanel;
 
+  void VisitReferences(engine::ReferenceVisitor& visit) override { visit(loadingScreenPanel); }
   void OnEnable() override;
   void StartLoadingScreen();
 };

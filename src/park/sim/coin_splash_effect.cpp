@@ -3,13 +3,8 @@
 #include "park/core/event_manager.h"
 
 void CoinSplashEffect::OnEnable() {
-  EventManager::StartListening(EventKind::SHOW_COIN_SPLASH,
-                               EventListener::Of(this, &CoinSplashEffect::ShowSplashEffect));
-}
-
-void CoinSplashEffect::OnDisable() {
-  EventManager::StopListening(EventKind::SHOW_COIN_SPLASH,
-                              EventListener::Of(this, &CoinSplashEffect::ShowSplashEffect));
+  KeepWhileEnabled(
+      EventManager::StartListening(EventKind::SHOW_COIN_SPLASH, [this] { ShowSplashEffect(); }));
 }
 
 void CoinSplashEffect::ShowSplashEffect() {

@@ -5,6 +5,7 @@
 // Set in the scene: `particles`, a non-looping ParticleSystem that does not play on awake.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/reference_visitor.h"
 #include "engine/particles/particle_system.h"
 
 class CoinSplashEffect : public engine::Component {
@@ -14,8 +15,8 @@ class CoinSplashEffect : public engine::Component {
 
   engine::Ref<engine::particles::ParticleSystem> particles;
 
+  void VisitReferences(engine::ReferenceVisitor& visit) override { visit(particles); }
   void OnEnable() override;
-  void OnDisable() override;
 
   void ShowSplashEffect();
 };

@@ -2,8 +2,9 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/core/instantiate.h"
+#include "engine/core/reference_visitor.h"
 #include "park/core/event_manager.h"
+#include "park/sim/customer_spawner.h"
 #include "park/sim/customers_object_pool.h"
 
 void Customer::SetDestination(glm::vec3 destination, std::function<void()> action) {
@@ -102,7 +103,12 @@ void Customer::OnEnable() {
     Leave();
     return;
   }
-  Subscribe(true);
+  KeepWhileEnabled(
+      EventManager::StartListening(EventKind::START_BOOST, [this] { StartSpeedParticles(); }));
+  KeepWhileEnabled(
+      EventManager::StartListening(EventKind::STOP_BOOST, [this] { StopSpeedParticles(); }));
+  KeepWhileEnabled(
+      EventManager::StartListening(EventKind::NEW_SLIDE_PACK, [this] { NewSlidePackUnlocked(); }));
 }
 
 void Customer::OnDisable() {
@@ -110,14 +116,10 @@ void Customer::OnDisable() {
     tweenSequence.TogglePause();
   }
   StopWalking();
-  Subscribe(false);
 }
 
-void Customer::RemapReferences(const engine::ObjectMap& map) {
-  nmAgent = map.Remap(nmAgent);
-  animator = map.Remap(animator);
-  speedParticles = map.Remap(speedParticles);
-  speedParticlesStars = map.Remap(speedParticlesStars);
+void Customer::VisitReferences(engine::ReferenceVisitor& visit) {
+  visit(nmAgent, pool, spawner, animator, speedParticles, speedParticlesStars);
 }
 
 engine::nav::NavMeshAgent* Customer::Agent() {
@@ -137,13 +139,6 @@ void Customer::Show(const engine::Ref<engine::GameObject>& effect, bool shown) {
   if (effect && effect->activeSelf() != shown) {
     effect->SetActive(shown);
   }
-}
-
-void Customer::Subscribe(bool on) {
-  EventManager::SetListening(this, on,
-                             {{EventKind::START_BOOST, &Customer::StartSpeedParticles},
-                              {EventKind::STOP_BOOST, &Customer::StopSpeedParticles},
-                              {EventKind::NEW_SLIDE_PACK, &Customer::NewSlidePackUnlocked}});
 }
 
 void Customer::Leave() {

@@ -84,7 +84,7 @@ class Customer : public engine::Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  void RemapReferences(const engine::ObjectMap& map) override;
+  void VisitReferences(engine::ReferenceVisitor& visit) override;
 
  private:
   engine::nav::NavMeshAgent* Agent();
@@ -92,7 +92,6 @@ class Customer : public engine::Component {
   void StopWalking();
   void SetState(int state);
   static void Show(const engine::Ref<engine::GameObject>& effect, bool shown);
-  void Subscribe(bool on);
   // Back to the pool: the sequence forgotten, the agent off.
   void Leave();
   void RideEnd(glm::vec3 exit);

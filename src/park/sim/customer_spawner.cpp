@@ -27,18 +27,12 @@ void DOFieldOfView(engine::render::CameraComponent* camera, float degrees, float
 
 void CustomerSpawner::OnEnable() {
   ReturnWaitingRiders();
-  Subscribe(true);
-}
-
-void CustomerSpawner::OnDisable() {
-  Subscribe(false);
-}
-
-void CustomerSpawner::Subscribe(bool on) {
-  EventManager::SetListening(this, on,
-                             {{EventKind::UPGRADE_SPEED, &CustomerSpawner::SetSpawnPeriod},
-                              {EventKind::UPGRADE_TICKET, &CustomerSpawner::SetTicketPrice},
-                              {EventKind::UPGRADE_SLIDES, &CustomerSpawner::UpgradeSlides}});
+  KeepWhileEnabled(
+      EventManager::StartListening(EventKind::UPGRADE_SPEED, [this] { SetSpawnPeriod(); }));
+  KeepWhileEnabled(
+      EventManager::StartListening(EventKind::UPGRADE_TICKET, [this] { SetTicketPrice(); }));
+  KeepWhileEnabled(
+      EventManager::StartListening(EventKind::UPGRADE_SLIDES, [this] { UpgradeSlides(); }));
 }
 
 void CustomerSpawner::Start() {
@@ -136,8 +130,10 @@ void CustomerSpawner::ShowPack(int32_t pack) {
     if (static_cast<int32_t>(j) == pack) {
       object->SetActive(true);
     } else if (object->activeSelf()) {
-      // Riders of the old pack go home before their slides disappear.
+      // Riders of the old pack go home before their slides disappear; those still waiting
+      // for their start would ride the hidden slides, so they go back into the lobby.
       EventManager::TriggerEvent(EventKind::NEW_SLIDE_PACK);
+      ReturnWaitingRiders();
       object->SetActive(false);
     }
   }

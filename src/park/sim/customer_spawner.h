@@ -20,6 +20,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/reference_visitor.h"
 #include "engine/ui/image.h"
 #include "park/core/location_settings.h"
 #include "park/sim/customer.h"
@@ -59,8 +60,10 @@ class CustomerSpawner : public engine::Component {
 
   const LocationSettings& GetLocationSettings() const { return locationSettings; }
 
+  void VisitReferences(engine::ReferenceVisitor& visit) override {
+    visit(slidesByLevel, exitIndicators, lobby);
+  }
   void OnEnable() override;
-  void OnDisable() override;
   void Start() override;
   void Update() override;
   void OnApplicationPause(bool paused) override;
@@ -75,12 +78,12 @@ class CustomerSpawner : public engine::Component {
                                         float slideSpeed);
 
  private:
-  void Subscribe(bool on);
   const SlidesParameters* CurrentSlidesRow() const;
   void ShowPack(int32_t pack);
   void UseSlide(const SlidesParameters& row, int position);
   // Riders whose staggered start has not come yet. When the location is hidden their starts
-  // are dropped; on showing again they go back into the lobby instead of standing lost.
+  // are dropped; on showing again they go back into the lobby instead of standing lost. A
+  // pack change sends them back at once, before their slides disappear.
   void ReturnWaitingRiders();
 
   std::vector<engine::Ref<Customer>> waitingRiders_;

@@ -15,6 +15,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/reference_visitor.h"
 #include "park/sim/customer.h"
 
 class CustomersObjectPool : public engine::Component {
@@ -34,6 +35,9 @@ class CustomersObjectPool : public engine::Component {
   std::vector<engine::Ref<engine::GameObject>> splashesPool;
   int32_t _CurSpawnCount = 0;
 
+  void VisitReferences(engine::ReferenceVisitor& visit) override {
+    visit(customerTemplates, coinTemplate, splashesTemplate);
+  }
   void Start() override;
 
   // Shown; counted as out of the pool until it comes back.

@@ -11,16 +11,11 @@
 #include "park/sim/location_progress.h"
 
 void Lobby::OnEnable() {
-  EventManager::StartListening(EventKind::UPGRADE_LOBBY_CAPACITY,
-                               EventListener::Of(this, &Lobby::SetLobbyCapacity));
+  KeepWhileEnabled(EventManager::StartListening(EventKind::UPGRADE_LOBBY_CAPACITY,
+                                                [this] { SetLobbyCapacity(); }));
   if (locationSettings) {
     SetLobbyCapacity();
   }
-}
-
-void Lobby::OnDisable() {
-  EventManager::StopListening(EventKind::UPGRADE_LOBBY_CAPACITY,
-                              EventListener::Of(this, &Lobby::SetLobbyCapacity));
 }
 
 void Lobby::Start() {

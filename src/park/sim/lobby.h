@@ -12,6 +12,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/reference_visitor.h"
 #include "engine/render/components/light.h"
 #include "engine/render/components/text3d.h"
 #include "park/core/location_settings.h"
@@ -34,8 +35,8 @@ class Lobby : public engine::Component {
   std::deque<engine::Ref<Customer>> customersInLobby;
   engine::Ref<engine::render::Light> _light;
 
+  void VisitReferences(engine::ReferenceVisitor& visit) override { visit(billboardText, _light); }
   void OnEnable() override;
-  void OnDisable() override;
   void Start() override;
 
   void SetLobbyCapacity();

@@ -10,19 +10,14 @@
 #include "park/sim/location_progress.h"
 
 void Queue::OnEnable() {
-  Subscribe(true);
-}
-
-void Queue::OnDisable() {
-  Subscribe(false);
-}
-
-void Queue::Subscribe(bool on) {
-  EventManager::SetListening(this, on,
-                             {{EventKind::UPGRADE_QUEUE_CAPACITY, &Queue::SetQueueCapacity},
-                              {EventKind::UPGRADE_QUEUE_FREQUENCY, &Queue::SetSpawnPeriod},
-                              {EventKind::CUSTOMER_HIT_POOL, &Queue::SpawnCustomer},
-                              {EventKind::CUSTOMER_BUS_ARRIVED, &Queue::BusBoost}});
+  KeepWhileEnabled(EventManager::StartListening(EventKind::UPGRADE_QUEUE_CAPACITY,
+                                                [this] { SetQueueCapacity(); }));
+  KeepWhileEnabled(EventManager::StartListening(EventKind::UPGRADE_QUEUE_FREQUENCY,
+                                                [this] { SetSpawnPeriod(); }));
+  KeepWhileEnabled(
+      EventManager::StartListening(EventKind::CUSTOMER_HIT_POOL, [this] { SpawnCustomer(); }));
+  KeepWhileEnabled(
+      EventManager::StartListening(EventKind::CUSTOMER_BUS_ARRIVED, [this] { BusBoost(); }));
 }
 
 void Queue::Start() {

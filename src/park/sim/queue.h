@@ -15,6 +15,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/reference_visitor.h"
 #include "engine/render/components/text3d.h"
 #include "park/core/location_settings.h"
 #include "park/sim/customers_object_pool.h"
@@ -44,8 +45,10 @@ class Queue : public engine::Component {
   float customerFrequency = 0.0f;
   int32_t queueCapacity = 0;
 
+  void VisitReferences(engine::ReferenceVisitor& visit) override {
+    visit(objectPool, lobbyEntrance, spawnPoint, billboardText, lobby);
+  }
   void OnEnable() override;
-  void OnDisable() override;
   void Start() override;
   void Update() override;
 
@@ -60,7 +63,6 @@ class Queue : public engine::Component {
   static glm::vec3 LinePlace(glm::vec3 entrance, int index);
 
  private:
-  void Subscribe(bool on);
   // A customer from the pool, walking, placed at the spawn point at the back of the line.
   void AppendNewcomer();
   void RefreshBillboard();

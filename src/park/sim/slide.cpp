@@ -7,13 +7,8 @@
 namespace TORVIK {
 
 void Slide::OnEnable() {
-  EventManager::StartListening(EventKind::NEW_SLIDE_CLOSE,
-                               EventListener::Of(this, &Slide::PanelClosed));
-}
-
-void Slide::OnDisable() {
-  EventManager::StopListening(EventKind::NEW_SLIDE_CLOSE,
-                              EventListener::Of(this, &Slide::PanelClosed));
+  KeepWhileEnabled(
+      EventManager::StartListening(EventKind::NEW_SLIDE_CLOSE, [this] { PanelClosed(); }));
 }
 
 void Slide::SendCustomerDownTheSlide(Customer* customer, float slideSpeed) {

@@ -9,6 +9,7 @@
 // mesh); `effectparticlesParent` (holds the appearance ParticleSystems, may be empty).
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/reference_visitor.h"
 #include "park/sim/scene_point.h"
 
 class Customer;
@@ -27,8 +28,11 @@ class Slide : public engine::Component {
   engine::Ref<engine::GameObject> effectparticlesParent;
   bool showEffect = false;
 
+  void VisitReferences(engine::ReferenceVisitor& visit) override {
+    visit(customerEntrancePath, customerSlidePath, customerSwimPath, customerExit,
+          effectparticlesParent);
+  }
   void OnEnable() override;
-  void OnDisable() override;
 
   void SendCustomerDownTheSlide(Customer* customer, float slideSpeed);
   // The effect waits for the new-slide panel to close.

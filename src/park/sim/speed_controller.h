@@ -10,6 +10,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/reference_visitor.h"
 #include "engine/ui/button.h"
 
 class SpeedController : public engine::Component {
@@ -29,6 +30,7 @@ class SpeedController : public engine::Component {
   bool boosted = false;
   float boostTimer = 0.0f;
 
+  void VisitReferences(engine::ReferenceVisitor& visit) override { visit(boostBtn); }
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/ref.h"
+#include "engine/core/reference_visitor.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
@@ -22,6 +23,7 @@ class ClickCounter : public engine::Component {
   void Watch(engine::ui::Button* button);
   void Count();
 
+  void VisitReferences(engine::ReferenceVisitor& visit) override { visit(label); }
   void OnEnable() override;
   void OnDisable() override;
 

@@ -3,6 +3,7 @@
 // want to find without walking the hierarchy by name. It sits on the gallery's canvas.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/reference_visitor.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -37,6 +38,11 @@ class GalleryIndex : public engine::Component {
   engine::Ref<engine::ui::RectTransform> worldWindow;
   // Redrawn every frame: something to watch to see frames go by.
   engine::Ref<WaveGraphic> wave;
+
+  void VisitReferences(engine::ReferenceVisitor& visit) override {
+    visit(tapButton, clicks, disabledButton, soundToggle, slider, bar, ring, list, breathingGroup,
+          hideableGroup, hideButton, innerButton, worldWindow, wave);
+  }
 };
 
 }  // namespace scenes::gallery

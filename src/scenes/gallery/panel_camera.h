@@ -8,6 +8,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/reference_visitor.h"
 #include "engine/ui/rect_transform.h"
 
 namespace scenes::gallery {
@@ -21,6 +22,7 @@ class PanelCamera : public engine::Component {
   float distance = 14.0f;
   float fill = 0.92f;  // share of the frame the sphere spans
 
+  void VisitReferences(engine::ReferenceVisitor& visit) override { visit(frame); }
   void LateUpdate() override;
 };
 

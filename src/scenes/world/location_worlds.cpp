@@ -7,14 +7,9 @@
 namespace scenes {
 
 void LocationWorlds::OnEnable() {
-  EventManager::StartListening(this,
-                               {{EventKind::LOCATION_SWITCHED, &LocationWorlds::LocationSwitched}});
+  KeepWhileEnabled(
+      EventManager::StartListening(EventKind::LOCATION_SWITCHED, [this] { LocationSwitched(); }));
   LocationSwitched();
-}
-
-void LocationWorlds::OnDisable() {
-  EventManager::StopListening(this,
-                              {{EventKind::LOCATION_SWITCHED, &LocationWorlds::LocationSwitched}});
 }
 
 void LocationWorlds::LocationSwitched() {

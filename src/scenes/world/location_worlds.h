@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/reference_visitor.h"
 #include "scenes/world/park_world.h"
 
 namespace scenes {
@@ -18,8 +19,8 @@ class LocationWorlds : public engine::Component {
 
   std::vector<engine::Ref<ParkWorld>> worlds;
 
+  void VisitReferences(engine::ReferenceVisitor& visit) override { visit(worlds); }
   void OnEnable() override;
-  void OnDisable() override;
 
   // Shows the world of the game manager's current location, hides the others.
   void LocationSwitched();

@@ -23,16 +23,16 @@ ParkMeshes::ParkMeshes()
       post(Share(engine::render::MakeCylinder(0.5f, 1.0f, 8))),
       sphere(Share(engine::render::MakeSphere(0.5f, 16, 10))),
       ball(Share(engine::render::MakeSphere(0.5f, 8, 6))),
-      disc(Share(MakeDisc(1.0f, 40, 1))),
+      disc(Share(engine::render::MakeDisc(1.0f, 40, 1))),
       square(Share(MakeRectangle({1.0f, 1.0f}))),
-      ring(Share(MakeTorus(1.0f, 0.25f, 16, 6))) {}
+      ring(Share(engine::render::MakeTorus(1.0f, 0.25f, 16, 6))) {}
 
 MeshPtr ParkMeshes::StripedCone(glm::vec4 first, glm::vec4 second) {
   const engine::render::Rgba8 a = engine::render::ToRgba8(first);
   const engine::render::Rgba8 b = engine::render::ToRgba8(second);
   MeshPtr& cone = cones_[{Pack(a), Pack(b)}];
   if (!cone) {
-    cone = Share(MakeCone(0.5f, 1.0f, 12, a, b));
+    cone = Share(engine::render::MakeCone(0.5f, 1.0f, 12, a, b));
   }
   return cone;
 }

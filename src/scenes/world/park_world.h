@@ -10,6 +10,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/reference_visitor.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/render/components/camera_component.h"
 #include "park/sim/customer_spawner.h"
@@ -31,6 +32,13 @@ class ParkWorld : public engine::Component {
   engine::Ref<CustomersObjectPool> pool;
   std::shared_ptr<engine::nav::NavMesh> navMesh;
   std::map<std::string, std::vector<engine::Ref<engine::GameObject>>> ornamentObjects;
+
+  void VisitReferences(engine::ReferenceVisitor& visit) override {
+    visit(spawner, queue, lobby, camera, pool);
+    for (auto& [ornament, objects] : ornamentObjects) {
+      visit(objects);
+    }
+  }
 };
 
 }  // namespace scenes

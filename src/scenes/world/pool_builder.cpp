@@ -9,6 +9,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/render/color.h"
+#include "engine/render/mesh_primitives.h"
 #include "scenes/world/mesh_shapes.h"
 #include "scenes/world/scene_parts.h"
 
@@ -20,7 +21,7 @@ constexpr float kDeepAfter = 3.0f;
 constexpr glm::vec4 kGlint{1.0f, 1.0f, 1.0f, 0.35f};
 
 MeshPtr WaterDisc(const PoolData& pool, const CircleData& circle) {
-  Mesh mesh = MakeDisc(circle.radius, 48, 5);
+  Mesh mesh = engine::render::MakeDisc(circle.radius, 48, 5);
   mesh.colors.resize(mesh.positions.size());
   for (size_t i = 0; i < mesh.positions.size(); ++i) {
     const glm::vec2 at = circle.center + glm::vec2(mesh.positions[i].x, mesh.positions[i].z);

@@ -10,6 +10,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/reference_visitor.h"
 #include "engine/core/transform.h"
 
 namespace scenes {
@@ -22,6 +23,7 @@ class ScreenAnchor : public engine::Component {
   std::vector<engine::Ref<engine::Transform>> targets;
   glm::vec3 offset{0.0f};
 
+  void VisitReferences(engine::ReferenceVisitor& visit) override { visit(targets); }
   void LateUpdate() override;
 
  private:

@@ -87,10 +87,12 @@ void Tower(const SlidePackData& data, ParkMeshes& meshes, engine::Transform* roo
 void Trough(const SlidePackData& data, const std::vector<glm::vec3>& seats, ParkMeshes& meshes,
             engine::Transform* slide) {
   const std::vector<glm::vec3> centre = Raised(seats, data.troughRadius);
-  AddTwoSidedPart(slide, "Trough", Share(MakeTrough(centre, data.troughRadius, 10, kTroughArc)),
+  AddTwoSidedPart(slide, "Trough",
+                  Share(engine::render::MakeTrough(centre, data.troughRadius, 10, kTroughArc)),
                   data.color, {});
   for (bool left : {true, false}) {
-    const std::vector<glm::vec3> edge = TroughEdge(centre, data.troughRadius, kTroughArc, left);
+    const std::vector<glm::vec3> edge =
+        engine::render::TroughEdge(centre, data.troughRadius, kTroughArc, left);
     AddPart(slide, "Lip", Share(engine::render::MakeTube(edge, kLipRadius, 6)), data.accentColor,
             {});
   }

@@ -9,11 +9,11 @@
 namespace {
 
 using engine::GameObject;
+using engine::Ray;
 using engine::input::BoxCollider;
 using engine::input::Physics;
 using engine::input::RaycastHit;
 using engine::input::SphereCollider;
-using engine::render::Ray;
 
 class ColliderTest : public testing_support::LoopFixture {
  protected:

@@ -9,8 +9,8 @@
 
 namespace {
 
+using engine::Ray;
 using engine::render::Camera;
-using engine::render::Ray;
 
 void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance = 1e-3f) {
   EXPECT_TRUE(glm::all(glm::epsilonEqual(actual, expected, tolerance)))

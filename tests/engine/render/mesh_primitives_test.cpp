@@ -31,7 +31,13 @@ std::vector<Shape> Shapes() {
       {"sphere", engine::render::MakeSphere(1, 16, 12), 13 * 17, 12 * 16 * 2 - 2 * 16, true},
       {"capsule", engine::render::MakeCapsule(0.5f, 3, 16, 8), 10 * 17, 9 * 16 * 2 - 2 * 16, true},
       {"tube", engine::render::MakeTube(path, 0.5f, 12), 4 * 13, 3 * 12 * 2, false},
-      {"trough", engine::render::MakeTube(path, 0.5f, 8, 180.0f), 4 * 9, 3 * 8 * 2, false},
+      {"half tube", engine::render::MakeTube(path, 0.5f, 8, 180.0f), 4 * 9, 3 * 8 * 2, false},
+      {"trough", engine::render::MakeTrough(path, 0.5f, 8, 200.0f), 4 * 9, 3 * 8 * 2, false},
+      // Each segment its own flat triangle.
+      {"cone", engine::render::MakeCone(1, 2, 12, {}, {}), 12 * 3, 12, false},
+      // A centre, three rings of 24 without a doubled seam: a fan and two bands of quads.
+      {"disc", engine::render::MakeDisc(2, 24, 3), 1 + 3 * 24, 24 + 2 * 24 * 2, false},
+      {"torus", engine::render::MakeTorus(1, 0.25f, 12, 6), 13 * 7, 12 * 6 * 2, false},
   };
 }
 

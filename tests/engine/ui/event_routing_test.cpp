@@ -295,8 +295,7 @@ TEST_F(EventRoutingTest, TapsOnSceneObjectsArriveByRayAndUiOnTopWins) {
   // A straight-on orthographic view: one world unit per 100 pixels around the centre.
   engine::ui::EventSystem::Current().SetSceneRay([](glm::vec2 screen) {
     glm::vec2 world = (screen - glm::vec2(540, 960)) / 100.0f;
-    return std::optional<engine::render::Ray>(
-        engine::render::Ray{{world.x, world.y, 0.0f}, {0.0f, 0.0f, 1.0f}});
+    return std::optional<engine::Ray>(engine::Ray{{world.x, world.y, 0.0f}, {0.0f, 0.0f, 1.0f}});
   });
   input().InjectClick({560, 980});
   StepFrames(3);

@@ -17,10 +17,7 @@ class Subscriber : public engine::Component {
   std::function<void()> onHear;
 
   void OnEnable() override {
-    EventManager::StartListening(this, {{EventKind::LEVEL_UP, &Subscriber::Hear}});
-  }
-  void OnDisable() override {
-    EventManager::StopListening(this, {{EventKind::LEVEL_UP, &Subscriber::Hear}});
+    KeepWhileEnabled(EventManager::StartListening(EventKind::LEVEL_UP, [this] { Hear(); }));
   }
   void Hear() {
     journal_->push_back(tag_);
@@ -28,7 +25,6 @@ class Subscriber : public engine::Component {
       onHear();
     }
   }
-  void Other() { journal_->push_back(tag_ + " other"); }
 
  private:
   Journal* journal_;
@@ -37,9 +33,15 @@ class Subscriber : public engine::Component {
 
 class EventManagerTest : public testing_support::LoopFixture {
  protected:
-  void SetUp() override { bus = engine::GameObject::Create("bus")->AddComponent<EventManager>(); }
+  void SetUp() override { bus = MakeBus(); }
+  static EventManager* MakeBus() {
+    return engine::GameObject::Create("bus")->AddComponent<EventManager>();
+  }
   Subscriber* Add(const std::string& tag) {
     return engine::GameObject::Create(tag)->AddComponent<Subscriber>(&journal, tag);
+  }
+  EventManager::Action Note(const std::string& tag) {
+    return [this, tag] { journal.push_back(tag); };
   }
   EventManager* bus = nullptr;
   Journal journal;
@@ -74,40 +76,75 @@ TEST_F(EventManagerTest, DispatchUsesTheListAsItStoodWhenItBegan) {
   EXPECT_EQ(journal, (Journal{"a", "late"}));
 }
 
-TEST_F(EventManagerTest, EqualListenersAreTheSameObjectAndOperation) {
-  Subscriber* a = Add("a");
-  a->SetEnabled(false);
-  EventListener hear = EventListener::Of(a, &Subscriber::Hear);
-  EventManager::StartListening(EventKind::LOCATION_SWITCHED, hear);
-  EventManager::StartListening(EventKind::LOCATION_SWITCHED, hear);
-  EventManager::StartListening(EventKind::LOCATION_SWITCHED,
-                               EventListener::Of(a, &Subscriber::Other));
+TEST_F(EventManagerTest, EachConnectionIsOneRegistration) {
+  engine::Connection first = EventManager::StartListening(EventKind::LOCATION_SWITCHED, Note("x"));
+  engine::Connection second = EventManager::StartListening(EventKind::LOCATION_SWITCHED, Note("x"));
+  engine::Connection other = EventManager::StartListening(EventKind::LOCATION_SWITCHED, Note("y"));
   EventManager::TriggerEvent(EventKind::LOCATION_SWITCHED);
-  EXPECT_EQ(journal, (Journal{"a", "a", "a other"})) << "a listener added twice runs twice";
-  EXPECT_TRUE(EventListener::Of(a, &Subscriber::Hear) == hear);
-  EXPECT_FALSE(EventListener::Of(a, &Subscriber::Other) == hear);
+  EXPECT_EQ(journal, (Journal{"x", "x", "y"})) << "an action added twice runs twice";
 
   journal.clear();
-  EventManager::StopListening(EventKind::LOCATION_SWITCHED,
-                              EventListener::Of(a, &Subscriber::Hear));
+  EventManager::StopListening(first);
+  EXPECT_FALSE(first.connected());
   EventManager::TriggerEvent(EventKind::LOCATION_SWITCHED);
-  EXPECT_EQ(journal, (Journal{"a other"})) << "stopping removes every equal registration";
+  EXPECT_EQ(journal, (Journal{"x", "y"})) << "stopping ends only that registration";
+
+  journal.clear();
+  { engine::Connection dropped = std::move(other); }
+  EventManager::TriggerEvent(EventKind::LOCATION_SWITCHED);
+  EXPECT_EQ(journal, (Journal{"x"})) << "a dropped connection stops listening";
+  EXPECT_TRUE(second.connected());
+}
+
+TEST_F(EventManagerTest, ADestroyedComponentHearsNothingMore) {
+  Subscriber* a = Add("a");
+  Add("b");
+  engine::Destroy(a->gameObject());
+  StepFrames(1);
+  EventManager::TriggerEvent(EventKind::LEVEL_UP);
+  EXPECT_EQ(journal, (Journal{"b"}));
+  EXPECT_EQ(bus->eventDictionary->at(EventKind::LEVEL_UP).size(), 1u);
 }
 
 TEST_F(EventManagerTest, EventsNobodyHearsAreNotErrors) {
   EventManager::TriggerEvent(EventKind::CLOSE_LEVEL_UP);
-  EventManager::StopListening(EventKind::CLOSE_LEVEL_UP,
-                              EventListener::Of(bus, &EventManager::Init));
+  engine::Connection never;
+  EventManager::StopListening(never);
   EXPECT_FALSE(bus->eventDictionary->contains(EventKind::CLOSE_LEVEL_UP));
 }
 
 TEST_F(EventManagerTest, ASecondBusRemovesItselfAndTheFirstSurvivesSceneLoads) {
-  EventManager* second = engine::GameObject::Create("bus 2")->AddComponent<EventManager>();
+  EventManager* second = MakeBus();
   engine::Ref<engine::GameObject> secondObject(second->gameObject());
   StepFrames(1);
   EXPECT_FALSE(secondObject);
   EXPECT_EQ(EventManager::Instance, bus);
   EXPECT_EQ(bus->gameObject()->scene(), &loop.scenes().persistentScene());
+}
+
+// No bus at first: what subscribes early is kept for the bus that comes.
+class EarlyListenerTest : public EventManagerTest {
+ protected:
+  void SetUp() override {}
+};
+
+TEST_F(EarlyListenerTest, SubscriptionsBeforeTheBusAreHeardOnceItStarts) {
+  Subscriber* early = Add("early");
+  engine::Connection gone = EventManager::StartListening(EventKind::LEVEL_UP, Note("gone"));
+  engine::Connection plain = EventManager::StartListening(EventKind::LEVEL_UP, Note("plain"));
+  EventManager::TriggerEvent(EventKind::LEVEL_UP);  // no bus: nobody hears
+  EXPECT_TRUE(journal.empty());
+  gone.Disconnect();
+
+  bus = MakeBus();
+  Add("late");
+  EventManager::TriggerEvent(EventKind::LEVEL_UP);
+  EXPECT_EQ(journal, (Journal{"early", "plain", "late"}));
+
+  journal.clear();
+  early->SetEnabled(false);
+  EventManager::TriggerEvent(EventKind::LEVEL_UP);
+  EXPECT_EQ(journal, (Journal{"plain", "late"}));
 }
 
 }  // namespace

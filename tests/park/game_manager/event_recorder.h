@@ -1,7 +1,6 @@
 #pragma once
 // Hears every park event while enabled and keeps them in the order they were raised, the
-// way a screen component subscribes on enable and unsubscribes on disable.
-#include <utility>
+// way a screen component subscribes when it is enabled.
 #include <vector>
 
 #include "engine/core/component.h"
@@ -12,28 +11,9 @@ class EventRecorder : public engine::Component {
   std::vector<EventKind> heard;
 
   void OnEnable() override {
-    Subscribe(true, std::make_integer_sequence<int32_t, kEventKindCount>{});
-  }
-  void OnDisable() override {
-    Subscribe(false, std::make_integer_sequence<int32_t, kEventKindCount>{});
-  }
-
- private:
-  template <int32_t K>
-  void Heard() {
-    heard.push_back(static_cast<EventKind>(K));
-  }
-
-  template <int32_t... K>
-  void Subscribe(bool on, std::integer_sequence<int32_t, K...>) {
-    (Toggle(on, static_cast<EventKind>(K), EventListener::Of(this, &EventRecorder::Heard<K>)), ...);
-  }
-
-  static void Toggle(bool on, EventKind kind, const EventListener& listener) {
-    if (on) {
-      EventManager::StartListening(kind, listener);
-    } else {
-      EventManager::StopListening(kind, listener);
+    for (int32_t value = 0; value < kEventKindCount; ++value) {
+      const auto kind = static_cast<EventKind>(value);
+      KeepWhileEnabled(EventManager::StartListening(kind, [this, kind] { heard.push_back(kind); }));
     }
   }
 };

@@ -154,4 +154,29 @@ TEST_F(GameManagerTest, AddProgressOnlyTouchesTheCurrentLocation) {
   EXPECT_EQ(game->progress.locationProgressList[1].locationLevelProgress, 2u);
 }
 
+// A LEVEL_UP listener that unlocks a location (growing the list, which moves it) and
+// switches to it: the location that earned the points still gets its level-up, and the new
+// one is left as it was.
+TEST_F(GameManagerTest, ALevelUpListenerThatMovesTheLocationsKeepsTheLocationLevelUp) {
+  game->progress.locationProgressList.shrink_to_fit();  // so that unlocking moves the list
+  GameManager::currentPlayExp = 7.0f;                   // one point short of level 1
+  location().locationLevelProgress = 2;                 // one point short of level 2
+  engine::Connection unlockAndSwitch = EventManager::StartListening(EventKind::LEVEL_UP, [this] {
+    game->UnlockLocation(1);
+    game->SwitchLocation(1);
+  });
+
+  game->AddProgress(1.0f);
+
+  ASSERT_EQ(game->progress.locationProgressList.size(), 2u);
+  EXPECT_EQ(GameManager::CurrentPlayLv(), 1);
+  const LocationData& earner = game->progress.locationProgressList[0];
+  EXPECT_EQ(earner.locationLevel, 2);
+  EXPECT_EQ(earner.locationLevelProgress, 0u);
+  const LocationData& unlocked = game->progress.locationProgressList[1];
+  EXPECT_EQ(unlocked.locationLevel, 1);
+  EXPECT_EQ(unlocked.locationLevelProgress, 0u);
+  EXPECT_EQ(game->currentLocationNumber(), 1);
+}
+
 }  // namespace

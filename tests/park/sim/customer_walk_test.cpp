@@ -2,6 +2,7 @@
 // semantics of several walks at once, the speed effects, and hiding in mid-walk.
 #include <gtest/gtest.h>
 
+#include "engine/core/tree_references.h"
 #include "park/sim/sim_fixture.h"
 
 namespace {
@@ -156,6 +157,33 @@ TEST_F(CustomerWalkTest, PoolMakesMoreFiguresWhenItRunsDry) {
   EXPECT_EQ(pool->_CurSpawnCount, 0);
   EXPECT_EQ(pool->customerPool.size(), out.size());
   EXPECT_EQ(pool->transform()->childCount(), 3 * CustomersObjectPool::kInitialCount + 3);
+}
+
+// The pool's customers, coins and splashes are copies of the scene's templates: each copy's
+// agent, animator and effects are its own, and nothing points back into a template.
+TEST_F(CustomerWalkTest, PooledCopiesKeepNoReferenceIntoTheirTemplates) {
+  std::vector<engine::GameObject*> templates;
+  for (const auto& original : pool->customerTemplates) {
+    templates.push_back(original->gameObject());
+  }
+  templates.push_back(pool->coinTemplate.get());
+  templates.push_back(pool->splashesTemplate.get());
+  std::vector<engine::GameObject*> copies;
+  for (int i = 0; i < 6; ++i) {
+    Customer* customer = pool->GetCustomer();
+    EXPECT_EQ(customer->nmAgent->gameObject(), customer->gameObject());
+    EXPECT_EQ(customer->animator->gameObject(), customer->gameObject());
+    copies.push_back(customer->gameObject());
+  }
+  copies.push_back(pool->GetCoin());
+  copies.push_back(pool->GetSplash());
+  for (engine::GameObject* copy : copies) {
+    ASSERT_NE(copy, nullptr);
+    for (engine::GameObject* original : templates) {
+      std::vector<engine::TreeReference> into = engine::ReferencesInto(*copy, *original);
+      EXPECT_TRUE(into.empty()) << engine::DescribeReference(into.front());
+    }
+  }
 }
 
 }  // namespace

@@ -240,4 +240,60 @@ TEST_F(SpawnerTest, HiddenLocationPutsWaitingRidersBackIntoTheLobby) {
   }
 }
 
+// At a pack change the old pack's riders are everywhere at once: some still wait for their
+// staggered start, one climbs, some slide, one swims. Nobody may ride the hidden slides and
+// nobody may be lost: those who waited go back into the lobby, those already on the ride go
+// home unpaid, and the lobby's riders later take the new pack and pay.
+TEST_F(SpawnerTest, PackChangeSendsWaitingRidersBackToTheLobbyAndNobodyRidesHiddenSlides) {
+  std::vector<Customer*> first = FillLobby(4);
+  spawner->SendCustomersDownTheSlide();  // pack 0, slide 0: starts 0.5 s apart, speed 3
+  StepSeconds(6.2);                      // no second wave: the lobby was empty at 4 s
+  std::vector<Customer*> second = FillLobby(4);
+  spawner->SendCustomersDownTheSlide();
+  StepSeconds(0.2);
+  ASSERT_TRUE(second[0]->sliding) << "climbing";
+  for (int i = 1; i < 4; ++i) {
+    ASSERT_FALSE(second[i]->sliding) << "waiting for its start";
+  }
+  for (Customer* rider : first) {
+    ASSERT_TRUE(rider->sliding) << "sliding, or swimming for the first one";
+  }
+  const uint64_t coins = location().softCurrency;
+  const int outOfPool = pool->_CurSpawnCount;
+
+  Upgrade(5);                  // pack 1 replaces pack 0
+  spawner->SetEnabled(false);  // no new wave: what happens now is only the change's doing
+  StepSeconds(10.0);
+
+  EXPECT_FALSE(packs[0]->activeSelf());
+  EXPECT_EQ(location().softCurrency, coins) << "nobody rode a hidden slide to the end";
+  EXPECT_EQ(lobby->customersInLobby.size(), 3u);
+  for (int i = 1; i < 4; ++i) {
+    EXPECT_EQ(lobby->customersInLobby[i - 1].get(), second[i]) << "back in their order";
+    EXPECT_FALSE(second[i]->gameObject()->activeSelf());
+  }
+  std::vector<Customer*> riders = first;
+  riders.push_back(second[0]);
+  for (Customer* rider : riders) {
+    EXPECT_FALSE(rider->sliding);
+    EXPECT_FALSE(rider->gameObject()->activeSelf());
+    EXPECT_NE(std::find_if(pool->customerPool.begin(), pool->customerPool.end(),
+                           [rider](const auto& pooled) { return pooled.get() == rider; }),
+              pool->customerPool.end())
+        << "back in the pool";
+  }
+  EXPECT_EQ(pool->_CurSpawnCount, outOfPool - 5) << "only the three in the lobby are out";
+
+  // The lobby's riders take the new pack (two on slide 0, one on slide 1) and pay.
+  spawner->SetEnabled(true);
+  spawner->SendCustomersDownTheSlide();
+  StepSeconds(1.0);
+  for (int i = 1; i < 4; ++i) {
+    EXPECT_TRUE(second[i]->sliding) << "rider " << i;
+  }
+  spawner->SetEnabled(false);
+  StepSeconds(RideSeconds(3.0f) + 1.0);
+  EXPECT_EQ(location().softCurrency, coins + 3 * 50);
+}
+
 }  // namespace

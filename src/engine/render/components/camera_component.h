@@ -8,8 +8,8 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/component.h"
+#include "engine/core/ray.h"
 #include "engine/render/camera.h"
-#include "engine/render/ray.h"
 
 namespace engine::render {
 

@@ -3,13 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/transform.h"
-#include "engine/particles/particle_renderer.h"
 #include "engine/render/components/billboard.h"
 #include "engine/render/components/camera_component.h"
 #include "engine/render/components/light.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/components/text3d.h"
-#include "engine/ui/ui_system.h"
 
 namespace engine::render {
 namespace {
@@ -38,6 +36,16 @@ void RenderPass::SetDevice(Device* device) {
   textures_.SetDevice(device);
 }
 
+void RenderPass::AddSource(DrawSource* source) {
+  if (std::find(sources_.begin(), sources_.end(), source) == sources_.end()) {
+    sources_.push_back(source);
+  }
+}
+
+void RenderPass::RemoveSource(DrawSource* source) {
+  std::erase(sources_, source);
+}
+
 void RenderPass::RequestScreenshot(std::filesystem::path path) {
   screenshotPath_ = std::move(path);
 }
@@ -62,7 +70,9 @@ void RenderPass::RenderFrame() {
   if (camera != nullptr) {
     DrawScene(viewport);
   }
-  ui::UiSystem::Current().Draw(list_);
+  for (DrawSource* source : std::vector<DrawSource*>(sources_)) {
+    source->DrawOverlay(list_);
+  }
   device_->Draw(list_);
   if (screenshotPath_) {
     lastScreenshotWritten_ = device_->SaveScreenshot(*screenshotPath_);
@@ -80,8 +90,8 @@ void RenderPass::DrawScene(glm::vec2 viewport) {
     SubmitMeshes(layer);
     SubmitSprites(layer);
     SubmitTexts(camera, layer);
-    if (layer == 0) {
-      particles::ParticleRenderer::Current().Draw(scene_);
+    for (DrawSource* source : std::vector<DrawSource*>(sources_)) {
+      source->DrawSceneLayer(scene_, layer);
     }
     scene_.Flush(camera, list_);
     stats_.sceneTriangles += scene_.drawnTriangles();

@@ -3,7 +3,8 @@
 //   1. the 3D scene through the main camera, shaded by the first directional Light, layer by
 //      layer from the lowest: every active MeshRenderer, Billboard and Text3D of a layer, back
 //      to front (particle systems belong to layer 0), before the next layer up;
-//   2. every UI canvas on top, bottom canvas first;
+//      and what the draw sources add to the layer (particles, at layer 0);
+//   2. the draw sources' overlays on top (the UI's canvases);
 //   3. the lot handed to the Device, a requested screenshot written, and presented.
 // Without a device nothing is drawn. With `drawEveryFrame` off only frames that a
 // screenshot asks for are drawn, which keeps headless runs as cheap as having no device.
@@ -22,6 +23,7 @@
 #include "engine/render/components/render_registry.h"
 #include "engine/render/device.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/draw_source.h"
 #include "engine/render/font_cache.h"
 #include "engine/render/scene3d.h"
 
@@ -70,6 +72,10 @@ class RenderPass {
   // Draws and presents the scene as it stands now.
   void RenderFrame();
 
+  // Sources draw in the order they were added; one added twice draws once.
+  void AddSource(DrawSource* source);
+  void RemoveSource(DrawSource* source);
+
   RenderRegistry<CameraComponent>& cameras() { return cameras_; }
   RenderRegistry<MeshRenderer>& meshes() { return meshes_; }
   RenderRegistry<Billboard>& billboards() { return billboards_; }
@@ -99,6 +105,7 @@ class RenderPass {
   DrawList list_;
   ProceduralTextures textures_;
   std::vector<int> layers_;  // the layers in use this frame, lowest first
+  std::vector<DrawSource*> sources_;
   std::optional<std::filesystem::path> screenshotPath_;
   std::optional<bool> lastScreenshotWritten_;
   RenderPassStats stats_;

@@ -68,7 +68,7 @@ void EventSystem::RaycastAll(glm::vec2 screenPoint, std::vector<RaycastResult>& 
   if (!sceneRay_) {
     return;
   }
-  std::optional<render::Ray> ray = sceneRay_(screenPoint);
+  std::optional<Ray> ray = sceneRay_(screenPoint);
   if (!ray) {
     return;
   }

@@ -18,14 +18,14 @@
 #include <vector>
 
 #include "engine/core/loop.h"
-#include "engine/render/ray.h"
+#include "engine/core/ray.h"
 #include "engine/ui/events/pointer_event_data.h"
 
 namespace engine::ui {
 
 class EventSystem {
  public:
-  using SceneRay = std::function<std::optional<render::Ray>(glm::vec2 screenPoint)>;
+  using SceneRay = std::function<std::optional<Ray>(glm::vec2 screenPoint)>;
 
   explicit EventSystem(Loop& loop);
   ~EventSystem();

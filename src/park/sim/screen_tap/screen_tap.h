@@ -9,6 +9,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/reference_visitor.h"
 #include "engine/core/transform.h"
 #include "park/sim/screen_tap/screen_tap_object.h"
 
@@ -26,6 +27,7 @@ class ScreenTap : public engine::Component {
   engine::Ref<engine::Transform> canvasTransform;
   std::vector<engine::Ref<ScreenTapObject>> objects;
 
+  void VisitReferences(engine::ReferenceVisitor& visit) override { visit(tapObj, canvasTransform); }
   void Start() override;
   void Update() override;
 

@@ -1,6 +1,6 @@
 #include "park/sim/screen_tap/screen_tap_object.h"
 
-#include "engine/core/instantiate.h"
+#include "engine/core/reference_visitor.h"
 
 namespace Features::ScreenTap {
 
@@ -10,8 +10,8 @@ void ScreenTapObject::PlayAnimation() {
   }
 }
 
-void ScreenTapObject::RemapReferences(const engine::ObjectMap& map) {
-  animator = map.Remap(animator);
+void ScreenTapObject::VisitReferences(engine::ReferenceVisitor& visit) {
+  visit(animator);
 }
 
 }  // namespace Features::ScreenTap

@@ -16,7 +16,7 @@ class ScreenTapObject : public engine::Component {
   engine::Ref<engine::anim::Animator> animator;
 
   void PlayAnimation();
-  void RemapReferences(const engine::ObjectMap& map) override;
+  void VisitReferences(engine::ReferenceVisitor& visit) override;
 };
 
 }  // namespace Features::ScreenTap

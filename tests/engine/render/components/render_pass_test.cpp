@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <glm/gtc/epsilon.hpp>
 
@@ -14,6 +16,7 @@
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/components/render_pass.h"
 #include "engine/render/components/text3d.h"
+#include "engine/render/draw_source.h"
 #include "engine/render/mesh_primitives.h"
 #include "engine/render/null_device.h"
 #include "engine/render/sdl_device.h"
@@ -113,6 +116,57 @@ TEST_F(RenderPassTest, DrawsEveryFrameOrOnlyTheFramesAScreenshotAsksFor) {
   // The null device has no pixels to write: a failure, and said so.
   EXPECT_EQ(pass().lastScreenshotWritten(), false);
   EXPECT_FALSE(std::filesystem::exists(dataDir / "shot.png"));
+}
+
+// Writes down what the pass asks of it; its overlay is one rectangle (4 vertices).
+class RecordingSource : public engine::render::DrawSource {
+ public:
+  std::vector<std::string> calls;
+  size_t overlayStart = 0;  // vertices in the list when the overlay began
+  void DrawSceneLayer(engine::render::Scene3D&, int layer) override {
+    calls.push_back("layer " + std::to_string(layer));
+  }
+  void DrawOverlay(engine::render::DrawList& list) override {
+    calls.push_back("overlay");
+    overlayStart = list.vertices().size();
+    list.AddRect({0, 0, 4, 4}, {255, 255, 255, 255});
+  }
+};
+
+TEST_F(RenderPassTest, DrawSourcesDrawEachSceneLayerAndThenTheirOverlaysInOrder) {
+  engine::render::NullDevice device;
+  pass().SetDevice(&device);
+  AddCamera();
+  AddMesh(engine::render::MakeBox(glm::vec3(1.0f)), glm::vec3(0.0f), {1, 0, 0, 1}, 2);
+  RecordingSource first;
+  RecordingSource second;
+  pass().AddSource(&first);
+  pass().AddSource(&second);
+  pass().AddSource(&first);  // once is enough
+
+  StepFrames(1);
+
+  const std::vector<std::string> expected{"layer 0", "layer 2", "overlay"};
+  EXPECT_EQ(first.calls, expected);
+  EXPECT_EQ(second.calls, expected);
+  EXPECT_GT(first.overlayStart, 0u) << "the overlay goes over the scene";
+  EXPECT_EQ(second.overlayStart, first.overlayStart + 4) << "the second draws over the first";
+
+  pass().RemoveSource(&first);
+  pass().RemoveSource(&second);
+  StepFrames(1);
+  EXPECT_EQ(first.calls.size(), 3u);
+}
+
+TEST_F(RenderPassTest, WithoutACameraOnlyOverlaysAreDrawn) {
+  engine::render::NullDevice device;
+  pass().SetDevice(&device);
+  RecordingSource source;
+  pass().AddSource(&source);
+  StepFrames(1);
+  pass().RemoveSource(&source);
+  EXPECT_EQ(source.calls, (std::vector<std::string>{"overlay"}));
+  EXPECT_EQ(source.overlayStart, 0u);
 }
 
 TEST_F(RenderPassTest, NoDeviceDrawsNothing) {

@@ -1,4 +1,4 @@
-#include "engine/render/ray.h"
+#include "engine/core/ray.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include <glm/geometric.hpp>
 
-namespace engine::render {
+namespace engine {
 
 std::optional<float> Ray::IntersectPlane(glm::vec3 point, glm::vec3 normal) const {
   const float facing = glm::dot(direction, normal);
@@ -61,4 +61,4 @@ std::optional<float> Ray::IntersectBox(glm::vec3 min, glm::vec3 max) const {
   return enter;
 }
 
-}  // namespace engine::render
+}  // namespace engine

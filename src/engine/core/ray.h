@@ -5,7 +5,7 @@
 
 #include <glm/vec3.hpp>
 
-namespace engine::render {
+namespace engine {
 
 struct Ray {
   glm::vec3 origin{0.0f};
@@ -20,4 +20,4 @@ struct Ray {
   std::optional<float> IntersectBox(glm::vec3 min, glm::vec3 max) const;
 };
 
-}  // namespace engine::render
+}  // namespace engine

@@ -10,7 +10,7 @@
 #include "park/sim/coin_splash_effect.h"
 #include "park/sim/scene_tap_listerner.h"
 #include "scenes/world/castle_builder.h"
-#include "scenes/world/coin_picture.h"
+#include "engine/ui/icons/icon_painter.h"
 #include "scenes/world/exit_indicators_builder.h"
 #include "scenes/world/figure_builder.h"
 #include "scenes/world/ground_builder.h"
@@ -42,7 +42,7 @@ void BuildCoinSplash(engine::Transform* camera) {
   coins->shape.angle = 40.0f;
   coins->shape.radius = 0.4f;
   coins->renderer.texture =
-      engine::render::RenderPass::Current().textures().Named(kCoinPicture, PaintCoin);
+      engine::ui::IconPainter::Texture(engine::ui::IconShape::Coin);
   holder->AddComponent<CoinSplashEffect>()->particles = coins;
   holder->SetActive(true);
 }

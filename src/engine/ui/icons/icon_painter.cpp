@@ -4,8 +4,13 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <string>
 
-#include <glm/geometric.hpp>
+#include <array>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/components/render_pass.h"
 
 namespace engine::ui {
 namespace {
@@ -170,6 +175,15 @@ Inside MaskOf(IconShape shape) {
 
 render::Image IconPainter::Paint(IconShape shape) {
   return shape == IconShape::Coin ? PaintShaded(ShadeCoin) : PaintMask(MaskOf(shape));
+}
+
+}  // namespace engine::ui
+
+namespace engine::ui {
+
+render::TextureId IconPainter::Texture(IconShape shape) {
+  return render::RenderPass::Current().textures().Named(
+      "ui/icon/" + std::string(IconShapeName(shape)), [shape] { return Paint(shape); });
 }
 
 }  // namespace engine::ui

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/components/render_pass.h"
 #include "engine/ui/icons/icon_painter.h"
 #include "engine/ui/image.h"
 
@@ -34,9 +33,7 @@ void IconSprite::Refresh() {
   if (image == nullptr) {
     return;
   }
-  const std::string name = "ui/icon/" + std::string(IconShapeName(shape));
-  const render::TextureId texture = render::RenderPass::Current().textures().Named(
-      name, [this] { return IconPainter::Paint(shape); });
+  const render::TextureId texture = IconPainter::Texture(shape);
   const SpritePtr& current = image->sprite();
   if (texture == render::kWhiteTexture) {
     if (current) {

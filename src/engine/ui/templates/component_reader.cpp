@@ -24,6 +24,7 @@ constexpr std::array<std::string_view, 4> kCorners = {"top-left", "top-right", "
 constexpr std::array<std::string_view, 2> kAxes = {"horizontal", "vertical"};
 constexpr std::array<std::string_view, 3> kFits = {"unconstrained", "min", "preferred"};
 constexpr size_t kMaxText = 4096;
+constexpr float kSmallestFit = 0.6f;  // a fitted text stays legible beside its neighbours
 
 }  // namespace
 
@@ -164,13 +165,10 @@ void ComponentReader::ReadText(UiFieldReader& r, TextSpec& text) {
   r.Flag("wrap", wrap);
   text.wrap = wrap ? Text::HorizontalWrapMode::Wrap : Text::HorizontalWrapMode::Overflow;
   r.Flag("richText", text.richText);
-  glm::vec2 bestFit{0.0f};
-  r.Vec2("bestFit", bestFit);
-  if (bestFit.y > 0.0f) {
-    text.bestFit = true;
-    text.minSize = bestFit.x;
-    text.maxSize = bestFit.y;
-  }
+  // Shrinking to fit starts from the style's size, so a larger text scale still applies.
+  r.Flag("bestFit", text.bestFit);
+  text.maxSize = text.style.size;
+  text.minSize = text.style.size * kSmallestFit;
   r.Flag("raycastTarget", text.raycastTarget);
 }
 

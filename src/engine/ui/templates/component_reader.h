@@ -9,7 +9,7 @@
 //                              "origin": 0, "amount": 0.5, "clockwise": true},
 //                     "preserveAspect": false, "raycastTarget": true}
 //   "text":          {"text": "Buy", "style": "title", "color": "sun", "align": "center",
-//                     "wrap": true, "richText": true, "bestFit": [min, max],
+//                     "wrap": true, "richText": true, "bestFit": false (shrinks to fit),
 //                     "raycastTarget": false}
 //   "button":        {"transition": "colorTint|spriteSwap|none", "tint": "strong",
 //                     "interactable": true, "target": "Face"}

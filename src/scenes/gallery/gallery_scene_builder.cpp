@@ -4,13 +4,13 @@
 #include "engine/core/log.h"
 #include "engine/ui/kit/widget_kit.h"
 #include "engine/ui/templates/template_library.h"
-#include "scenes/game_content.h"
 #include "scenes/gallery/gallery_controls.h"
 #include "scenes/gallery/gallery_index.h"
 #include "scenes/gallery/gallery_layouts.h"
 #include "scenes/gallery/gallery_lists.h"
 #include "scenes/gallery/gallery_world.h"
 #include "scenes/gallery/page_fitter.h"
+#include "scenes/game_content.h"
 
 namespace scenes {
 namespace {

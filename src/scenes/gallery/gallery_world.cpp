@@ -24,8 +24,8 @@ namespace {
 
 using engine::GameObject;
 using engine::Transform;
-using engine::ui::RectTransform;
 using engine::render::MeshRenderer;
+using engine::ui::RectTransform;
 
 // Where the tower stands; the slide winds down around it into the pool.
 constexpr glm::vec3 kTower{-0.6f, 0.0f, -0.8f};

@@ -125,8 +125,7 @@ engine::GameObject* BuildCoin(engine::Transform* parent) {
   coin->SetActive(false);
   auto* picture = AddEmpty(coin->transform(), "Sprite", glm::vec3(0.0f))
                       ->AddComponent<engine::render::Billboard>();
-  picture->texture =
-      engine::ui::IconPainter::Texture(engine::ui::IconShape::Coin);
+  picture->texture = engine::ui::IconPainter::Texture(engine::ui::IconShape::Coin);
   picture->size = {0.6f, 0.6f};
   auto* text = AddEmpty(coin->transform(), "Text", {0.0f, 0.55f, 0.0f})
                    ->AddComponent<engine::render::Text3D>();

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-
 namespace engine::ui {
 
 void DropShadow::ModifyMesh(VertexHelper& vh) {

@@ -31,10 +31,10 @@ render::Image PaintShaded(const Shade& shade) {
     for (int x = 0; x < n; ++x) {
       glm::vec4 sum{0.0f};
       for (int s = 0; s < kSamples * kSamples; ++s) {
-        const float sx = (static_cast<float>(x) + (static_cast<float>(s % kSamples) + 0.5f) /
-                                                      kSamples) / n;
-        const float sy = (static_cast<float>(y) + (static_cast<float>(s / kSamples) + 0.5f) /
-                                                      kSamples) / n;
+        const float sx =
+            (static_cast<float>(x) + (static_cast<float>(s % kSamples) + 0.5f) / kSamples) / n;
+        const float sy =
+            (static_cast<float>(y) + (static_cast<float>(s / kSamples) + 0.5f) / kSamples) / n;
         const glm::vec4 c = shade({sx * 2.0f - 1.0f, 1.0f - sy * 2.0f});
         sum += glm::vec4(glm::vec3(c) * c.a, c.a);
       }

@@ -232,7 +232,8 @@ void ComponentReader::Padding(UiFieldReader& r, RectOffset& padding) {
     const auto all = value->get<float>();
     padding = {all, all, all, all};
   } else if (value->is_array() && value->size() == 4 &&
-             std::all_of(value->begin(), value->end(), [](const json& v) { return v.is_number(); })) {
+             std::all_of(value->begin(), value->end(),
+                         [](const json& v) { return v.is_number(); })) {
     padding = {(*value)[0].get<float>(), (*value)[1].get<float>(), (*value)[2].get<float>(),
                (*value)[3].get<float>()};
   } else {

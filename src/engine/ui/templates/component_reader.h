@@ -75,8 +75,7 @@ class ComponentReader {
   void PaletteColor(UiFieldReader& r, const char* field, glm::vec4& out);
   // The theme entry `name` of `table`, or a refusal "unknown <what> "<name>"".
   template <class T>
-  const T* Named(const std::map<std::string, T>& table, const std::string& name,
-                 const char* what);
+  const T* Named(const std::map<std::string, T>& table, const std::string& name, const char* what);
   void Refuse(const std::string& problem);
 
   const Theme& theme_;

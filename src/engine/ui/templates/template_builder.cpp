@@ -43,7 +43,9 @@ void AddImage(GameObject* object, const ImageSpec& spec) {
   if (spec.icon) {
     auto* icon = object->AddComponent<IconSprite>();
     icon->shape = *spec.icon;
-    icon->cornerRadius = spec.cornerRadius;
+    if (spec.cornerRadius > 0.0f) {
+      icon->cornerRadius = spec.cornerRadius;
+    }
   }
   if (spec.shadow) {
     auto* shadow = object->AddComponent<DropShadow>();
@@ -68,10 +70,10 @@ void AddText(GameObject* object, const TextSpec& spec) {
 }
 
 void AddLinearLayout(GameObject* object, const LinearLayoutSpec& spec) {
-  HorizontalOrVerticalLayoutGroup* group =
-      spec.vertical ? static_cast<HorizontalOrVerticalLayoutGroup*>(
-                          object->AddComponent<VerticalLayoutGroup>())
-                    : object->AddComponent<HorizontalLayoutGroup>();
+  HorizontalOrVerticalLayoutGroup* group = spec.vertical
+                                               ? static_cast<HorizontalOrVerticalLayoutGroup*>(
+                                                     object->AddComponent<VerticalLayoutGroup>())
+                                               : object->AddComponent<HorizontalLayoutGroup>();
   group->SetPadding(spec.padding);
   group->SetChildAlignment(spec.childAlignment);
   group->SetSpacing(spec.spacing);
@@ -141,21 +143,30 @@ void AddScroll(GameObject* object, const ScrollSpec& spec) {
 }
 
 void AddComponents(GameObject* object, const TemplateNode& node) {
-  if (node.canvas) AddCanvas(object, *node.canvas);
-  if (node.canvasGroup) AddGroup(object, *node.canvasGroup);
-  if (node.image) AddImage(object, *node.image);
-  if (node.text) AddText(object, *node.text);
-  if (node.mask) object->AddComponent<RectMask2D>();
-  if (node.linearLayout) AddLinearLayout(object, *node.linearLayout);
-  if (node.gridLayout) AddGridLayout(object, *node.gridLayout);
+  if (node.canvas)
+    AddCanvas(object, *node.canvas);
+  if (node.canvasGroup)
+    AddGroup(object, *node.canvasGroup);
+  if (node.image)
+    AddImage(object, *node.image);
+  if (node.text)
+    AddText(object, *node.text);
+  if (node.mask)
+    object->AddComponent<RectMask2D>();
+  if (node.linearLayout)
+    AddLinearLayout(object, *node.linearLayout);
+  if (node.gridLayout)
+    AddGridLayout(object, *node.gridLayout);
   if (node.fitter) {
     auto* fitter = object->AddComponent<ContentSizeFitter>();
     fitter->SetHorizontalFit(node.fitter->horizontal);
     fitter->SetVerticalFit(node.fitter->vertical);
   }
-  if (node.layoutElement) AddLayoutElement(object, *node.layoutElement);
+  if (node.layoutElement)
+    AddLayoutElement(object, *node.layoutElement);
   AddControl(object, node);
-  if (node.scroll) AddScroll(object, *node.scroll);
+  if (node.scroll)
+    AddScroll(object, *node.scroll);
 }
 
 // The object at `relative` below `rect` ("." for itself), or null (also for "").

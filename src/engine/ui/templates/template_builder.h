@@ -14,8 +14,7 @@ namespace engine::ui {
 
 class TemplateBuilder {
  public:
-  static TemplateView Build(const std::string& name, const TemplateNode& root,
-                            Transform* parent);
+  static TemplateView Build(const std::string& name, const TemplateNode& root, Transform* parent);
 
  private:
   explicit TemplateBuilder(TemplateView& view) : view_(view) {}

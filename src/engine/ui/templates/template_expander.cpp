@@ -146,7 +146,12 @@ json TemplateExpander::ExpandNested(const json& node, const std::string& path, i
     return json::object();
   }
   nesting_.push_back(name);
-  json base = ExpandNode(found->second.root, path.substr(0, path.rfind('/')), depth);
+  // Named as the referring node from the start, so paths inside read as they will be built.
+  json root = found->second.root;
+  if (node.contains("name")) {
+    root["name"] = node["name"];
+  }
+  json base = ExpandNode(root, path.substr(0, path.rfind('/')), depth);
   nesting_.pop_back();
   if (!ok()) {
     return base;

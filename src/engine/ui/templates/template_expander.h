@@ -36,8 +36,7 @@ class TemplateExpander {
   TemplateExpander(const TemplateSources& sources, const std::string& file, std::string& error)
       : sources_(sources), file_(file), error_(error) {}
 
-  nlohmann::json ExpandNode(const nlohmann::json& node, const std::string& parentPath,
-                            int depth);
+  nlohmann::json ExpandNode(const nlohmann::json& node, const std::string& parentPath, int depth);
   nlohmann::json ExpandNested(const nlohmann::json& node, const std::string& path, int depth);
   void ExpandChildren(nlohmann::json& children, const std::string& path, int depth);
   void ApplySets(nlohmann::json& base, const nlohmann::json& sets, const std::string& path);

@@ -68,8 +68,7 @@ TemplateResult TemplateLibrary::Compile(const TemplateSources& sources, const st
   return TemplateReader::Read(expanded.root, sources.at(name).file, theme);
 }
 
-void TemplateLibrary::AddSource(const std::string& name, std::string_view bytes,
-                                std::string file) {
+void TemplateLibrary::AddSource(const std::string& name, std::string_view bytes, std::string file) {
   if (sources_.size() >= kMaxTemplates) {
     Refuse(file + ": more than 256 templates");
     return;

@@ -5,8 +5,8 @@
 // else. References between nodes (a toggle's check mark, a slider's fill) are node paths
 // relative to the node that holds them ("." for itself).
 #include <optional>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -38,7 +38,7 @@ struct ImageSpec {
   std::optional<IconShape> icon;
   float cornerRadius = 0.0f;  // above 0: a rounded, sliced panel
   Image::Type type = Image::Type::Simple;
-  Image::FillMethod fillMethod = Image::FillMethod::Horizontal;
+  Image::FillMethod fillMethod = Image::FillMethod::Radial360;  // as Image has it
   int fillOrigin = 0;
   float fillAmount = 1.0f;
   bool fillClockwise = true;

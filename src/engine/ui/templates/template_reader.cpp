@@ -19,9 +19,13 @@ bool IsPair(const json& value) {
   return value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number();
 }
 
-glm::vec2 Pair(const json& value) { return {value[0].get<float>(), value[1].get<float>()}; }
+glm::vec2 Pair(const json& value) {
+  return {value[0].get<float>(), value[1].get<float>()};
+}
 
-bool InUnitSquare(glm::vec2 p) { return p.x >= 0.0f && p.y >= 0.0f && p.x <= 1.0f && p.y <= 1.0f; }
+bool InUnitSquare(glm::vec2 p) {
+  return p.x >= 0.0f && p.y >= 0.0f && p.x <= 1.0f && p.y <= 1.0f;
+}
 
 // anchorMin and anchorMax, or nothing for a bad anchor.
 std::optional<std::pair<glm::vec2, glm::vec2>> Anchors(const json& value) {
@@ -55,8 +59,7 @@ std::optional<glm::vec2> Pivot(const json& value) {
 
 }  // namespace
 
-TemplateResult TemplateReader::Read(const json& root, const std::string& file,
-                                    const Theme& theme) {
+TemplateResult TemplateReader::Read(const json& root, const std::string& file, const Theme& theme) {
   TemplateResult result;
   TemplateReader reader(file, theme, result.error);
   reader.ReadNode(root, "", result.root);
@@ -72,8 +75,7 @@ void TemplateReader::Refuse(const std::string& path, const std::string& problem)
   }
 }
 
-void TemplateReader::ReadNode(const json& json, const std::string& parentPath,
-                              TemplateNode& node) {
+void TemplateReader::ReadNode(const json& json, const std::string& parentPath, TemplateNode& node) {
   if (!json.is_object()) {
     Refuse(parentPath, "a node must be a JSON object");
     return;
@@ -194,10 +196,9 @@ void TemplateReader::CheckReference(const TemplateNode& node, const char* field,
 }
 
 void TemplateReader::CheckReferences(const TemplateNode& node) {
-  for (const SelectableSpec* selectable :
-       {node.button ? &node.button->selectable : nullptr,
-        node.toggle ? &node.toggle->selectable : nullptr,
-        node.slider ? &node.slider->selectable : nullptr}) {
+  for (const SelectableSpec* selectable : {node.button ? &node.button->selectable : nullptr,
+                                           node.toggle ? &node.toggle->selectable : nullptr,
+                                           node.slider ? &node.slider->selectable : nullptr}) {
     if (selectable != nullptr) {
       CheckReference(node, "target", selectable->target);
     }

@@ -18,8 +18,8 @@ class SectionReader {
   SectionReader(UiFieldReader& top, const std::string& file, std::string& error)
       : top_(top), file_(file), error_(error) {}
 
-  void Entries(const char* section, const std::function<void(UiFieldReader&, const std::string&)>&
-                                        read) {
+  void Entries(const char* section,
+               const std::function<void(UiFieldReader&, const std::string&)>& read) {
     const json* object = top_.Raw(section);
     if (object == nullptr || !top_.ok()) {
       return;
@@ -75,9 +75,8 @@ class ThemeParser {
     ReadScale();
     sections_.Values("radii", NumberInto(theme_.radii));
     sections_.Values("spacing", NumberInto(theme_.spacing));
-    sections_.Entries("textStyles", [this](UiFieldReader& r, const std::string& name) {
-      ReadStyle(r, name);
-    });
+    sections_.Entries("textStyles",
+                      [this](UiFieldReader& r, const std::string& name) { ReadStyle(r, name); });
     sections_.Entries("shadows", [this](UiFieldReader& r, const std::string& name) {
       ShadowStyle& shadow = theme_.shadows[name];
       PaletteColor(r, "color", shadow.color);
@@ -113,17 +112,18 @@ class ThemeParser {
   // The default palette with the chosen variant's colours laid over it.
   void ReadPalette() {
     std::map<std::string, std::map<std::string, glm::vec4>> variants;
-    sections_.Values("palettes", [&](const json& value, const std::string& name,
-                                     UiFieldReader& at) {
-      if (!value.is_object() || value.size() > kMaxEntries) {
-        at.Fail(name, "must be an object of colours");
-        return;
-      }
-      UiFieldReader colors(value, file_, "palettes." + name, error_);
-      for (auto it = value.begin(); it != value.end() && colors.ok(); ++it) {
-        colors.HexColor(it.key().c_str(), variants[name][it.key()]);
-      }
-    });
+    sections_.Values("palettes",
+                     [&](const json& value, const std::string& name, UiFieldReader& at) {
+                       if (!value.is_object() || value.size() > kMaxEntries) {
+                         at.Fail(name, "must be an object of colours");
+                         return;
+                       }
+                       std::map<std::string, glm::vec4>& variant = variants[name];
+                       UiFieldReader colors(value, file_, "palettes." + name, error_);
+                       for (auto it = value.begin(); it != value.end() && colors.ok(); ++it) {
+                         colors.HexColor(it.key().c_str(), variant[it.key()]);
+                       }
+                     });
     if (!top_.ok()) {
       return;
     }
@@ -164,20 +164,21 @@ class ThemeParser {
   }
 
   void ReadIcons() {
-    sections_.Values("icons", [this](const json& value, const std::string& name,
-                                     UiFieldReader& at) {
-      std::optional<IconShape> shape;
-      if (value.is_string()) {
-        shape = IconShapeFromName(value.get<std::string>());
-      }
-      if (!shape) {
-        at.Fail(name, "must name a shape the toolkit paints (disc, ring, rounded, coin, lock, "
-                      "star, check, plus, arrow_left, arrow_right, arrow_up, arrow_down, gear, "
-                      "close)");
-        return;
-      }
-      theme_.icons[name] = *shape;
-    });
+    sections_.Values(
+        "icons", [this](const json& value, const std::string& name, UiFieldReader& at) {
+          std::optional<IconShape> shape;
+          if (value.is_string()) {
+            shape = IconShapeFromName(value.get<std::string>());
+          }
+          if (!shape) {
+            at.Fail(name,
+                    "must name a shape the toolkit paints (disc, ring, rounded, coin, lock, "
+                    "star, check, plus, arrow_left, arrow_right, arrow_up, arrow_down, gear, "
+                    "close)");
+            return;
+          }
+          theme_.icons[name] = *shape;
+        });
   }
 
   void PaletteColor(UiFieldReader& r, const char* field, glm::vec4& out) {

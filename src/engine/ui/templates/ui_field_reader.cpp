@@ -16,9 +16,13 @@ void UiFieldReader::Whole(const char* name, int& out) {
   }
 }
 
-void UiFieldReader::Flag(const char* name, bool& out) { OptionalBool(name, out); }
+void UiFieldReader::Flag(const char* name, bool& out) {
+  OptionalBool(name, out);
+}
 
-void UiFieldReader::Text(const char* name, std::string& out) { OptionalString(name, out); }
+void UiFieldReader::Text(const char* name, std::string& out) {
+  OptionalString(name, out);
+}
 
 void UiFieldReader::Vec2(const char* name, glm::vec2& out) {
   const nlohmann::json* value = Optional(name);

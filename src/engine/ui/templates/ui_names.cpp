@@ -5,9 +5,9 @@
 namespace engine::ui {
 namespace {
 
-constexpr std::array<std::string_view, 9> kPoints = {
-    "top-left", "top",    "top-right",   "left",       "center",
-    "right",    "bottom-left", "bottom", "bottom-right"};
+constexpr std::array<std::string_view, 9> kPoints = {"top-left",    "top",    "top-right",
+                                                     "left",        "center", "right",
+                                                     "bottom-left", "bottom", "bottom-right"};
 
 struct Span {
   std::string_view name;

@@ -83,6 +83,30 @@ std::vector<std::string> OffScreen(engine::GameObject* canvas) {
   return off;
 }
 
+bool Inside(const RectTransform* inner, const RectTransform* outer) {
+  const auto a = inner->GetWorldCorners();
+  const auto b = outer->GetWorldCorners();
+  return a[0].x >= b[0].x - 1 && a[0].y >= b[0].y - 1 && a[2].x <= b[2].x + 1 &&
+         a[2].y <= b[2].y + 1;
+}
+
+// The elements of a card (outside scrolling viewports) that reach past the card's edges,
+// where the next card would draw over them.
+std::vector<std::string> OutsideTheirCards(const RectTransform* page) {
+  std::vector<std::string> outside;
+  for (const RectTransform::Child& card : page->children()) {
+    if (card.rect->childCount() == 0) {
+      continue;  // a heading or the world window, not a card
+    }
+    for (RectTransform* rect : card.object->GetComponentsInChildren<RectTransform>()) {
+      if (!UnderMask(rect->gameObject()) && !Inside(rect, card.rect)) {
+        outside.push_back(PathOf(rect->gameObject()));
+      }
+    }
+  }
+  return outside;
+}
+
 class GalleryThemeTest : public ::testing::Test {
  protected:
   GalleryThemeTest() { engine::Prefs::Open({}); }
@@ -114,6 +138,9 @@ TEST_F(GalleryThemeTest, TheGalleryFitsAPhoneUnderEveryOption) {
     engine::GameObject* canvas = gallery.index().gameObject();
     EXPECT_EQ(SpillingTexts(canvas), std::vector<std::string>{}) << Describe(options);
     EXPECT_EQ(OffScreen(canvas), std::vector<std::string>{}) << Describe(options);
+    const RectTransform* page = RectTransform::Of(canvas->transform()->Find("Page"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(OutsideTheirCards(page), std::vector<std::string>{}) << Describe(options);
     EXPECT_EQ(gallery.index().clicks->label->text(), "Clicks: 0") << Describe(options);
   }
 }

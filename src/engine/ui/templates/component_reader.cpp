@@ -111,7 +111,7 @@ void ComponentReader::NumberOrName(UiFieldReader& r, const char* field,
   }
 }
 
-void ComponentReader::ReadImage(UiFieldReader& r, ImageSpec& image) {
+void ComponentReader::ReadImage(UiFieldReader& r, ImageSetup& image) {
   r.Number("alpha", image.color.a);
   PaletteColor(r, "color", image.color);
   std::string name;
@@ -141,7 +141,7 @@ void ComponentReader::ReadImage(UiFieldReader& r, ImageSpec& image) {
   r.Flag("raycastTarget", image.raycastTarget);
 }
 
-void ComponentReader::ReadFill(UiFieldReader& r, ImageSpec& image) {
+void ComponentReader::ReadFill(UiFieldReader& r, ImageSetup& image) {
   image.type = Image::Type::Filled;
   r.Choice("method", image.fillMethod, Names<Image::FillMethod>(kFillMethods), "fill method");
   r.Whole("origin", image.fillOrigin);
@@ -149,7 +149,7 @@ void ComponentReader::ReadFill(UiFieldReader& r, ImageSpec& image) {
   r.Flag("clockwise", image.fillClockwise);
 }
 
-void ComponentReader::ReadText(UiFieldReader& r, TextSpec& text) {
+void ComponentReader::ReadText(UiFieldReader& r, TextSetup& text) {
   r.Text("text", text.text);
   if (text.text.size() > kMaxText) {
     r.Fail("text", "is longer than 4096 bytes");
@@ -172,7 +172,7 @@ void ComponentReader::ReadText(UiFieldReader& r, TextSpec& text) {
   r.Flag("raycastTarget", text.raycastTarget);
 }
 
-void ComponentReader::ReadSelectable(UiFieldReader& r, SelectableSpec& selectable) {
+void ComponentReader::ReadSelectable(UiFieldReader& r, SelectableSetup& selectable) {
   r.Choice("transition", selectable.transition, Names<Selectable::Transition>(kTransitions),
            "transition");
   std::string tint;
@@ -186,14 +186,14 @@ void ComponentReader::ReadSelectable(UiFieldReader& r, SelectableSpec& selectabl
   r.Text("target", selectable.target);
 }
 
-void ComponentReader::ReadToggle(UiFieldReader& r, ToggleSpec& toggle) {
+void ComponentReader::ReadToggle(UiFieldReader& r, ToggleSetup& toggle) {
   ReadSelectable(r, toggle.selectable);
   r.Flag("isOn", toggle.isOn);
   r.Text("graphic", toggle.graphic);
   r.Flag("fade", toggle.fade);
 }
 
-void ComponentReader::ReadSlider(UiFieldReader& r, SliderSpec& slider) {
+void ComponentReader::ReadSlider(UiFieldReader& r, SliderSetup& slider) {
   ReadSelectable(r, slider.selectable);
   r.Text("fill", slider.fill);
   r.Text("handle", slider.handle);
@@ -207,7 +207,7 @@ void ComponentReader::ReadSlider(UiFieldReader& r, SliderSpec& slider) {
   }
 }
 
-void ComponentReader::ReadScroll(UiFieldReader& r, ScrollSpec& scroll) {
+void ComponentReader::ReadScroll(UiFieldReader& r, ScrollSetup& scroll) {
   r.Text("content", scroll.content);
   r.Text("viewport", scroll.viewport);
   r.Flag("horizontal", scroll.horizontal);
@@ -241,7 +241,7 @@ void ComponentReader::Padding(UiFieldReader& r, RectOffset& padding) {
   }
 }
 
-void ComponentReader::ReadLinear(UiFieldReader& r, LinearLayoutSpec& layout) {
+void ComponentReader::ReadLinear(UiFieldReader& r, LinearLayoutSetup& layout) {
   Padding(r, layout.padding);
   NumberOrName(r, "spacing", theme_.spacing, "spacing", layout.spacing);
   r.Choice("align", layout.childAlignment, TextAnchorFromName, "alignment");
@@ -252,7 +252,7 @@ void ComponentReader::ReadLinear(UiFieldReader& r, LinearLayoutSpec& layout) {
   r.Flag("reverse", layout.reverse);
 }
 
-void ComponentReader::ReadGrid(UiFieldReader& r, GridLayoutSpec& grid) {
+void ComponentReader::ReadGrid(UiFieldReader& r, GridLayoutSetup& grid) {
   Padding(r, grid.padding);
   r.Choice("align", grid.childAlignment, TextAnchorFromName, "alignment");
   r.Vec2("cellSize", grid.cellSize);
@@ -272,12 +272,12 @@ void ComponentReader::ReadGrid(UiFieldReader& r, GridLayoutSpec& grid) {
   }
 }
 
-void ComponentReader::ReadFitter(UiFieldReader& r, FitterSpec& fitter) {
+void ComponentReader::ReadFitter(UiFieldReader& r, FitterSetup& fitter) {
   r.Choice("horizontal", fitter.horizontal, Names<ContentSizeFitter::FitMode>(kFits), "fit");
   r.Choice("vertical", fitter.vertical, Names<ContentSizeFitter::FitMode>(kFits), "fit");
 }
 
-void ComponentReader::ReadElement(UiFieldReader& r, LayoutElementSpec& element) {
+void ComponentReader::ReadElement(UiFieldReader& r, LayoutElementSetup& element) {
   r.Vec2("minSize", element.minSize);
   r.Vec2("preferredSize", element.preferredSize);
   r.Vec2("flexibleSize", element.flexibleSize);
@@ -285,14 +285,14 @@ void ComponentReader::ReadElement(UiFieldReader& r, LayoutElementSpec& element) 
   r.Whole("priority", element.priority);
 }
 
-void ComponentReader::ReadGroup(UiFieldReader& r, CanvasGroupSpec& group) {
+void ComponentReader::ReadGroup(UiFieldReader& r, CanvasGroupSetup& group) {
   r.Number("alpha", group.alpha);
   r.Flag("interactable", group.interactable);
   r.Flag("blocksRaycasts", group.blocksRaycasts);
   r.Flag("ignoreParentGroups", group.ignoreParentGroups);
 }
 
-void ComponentReader::ReadCanvas(UiFieldReader& r, CanvasSpec& canvas) {
+void ComponentReader::ReadCanvas(UiFieldReader& r, CanvasSetup& canvas) {
   r.Whole("sortingOrder", canvas.sortingOrder);
   r.Vec2("referenceResolution", canvas.referenceResolution);
   r.Number("match", canvas.matchWidthOrHeight);

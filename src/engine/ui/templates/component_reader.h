@@ -54,19 +54,19 @@ class ComponentReader {
   bool Read(const std::string& kind, const nlohmann::json& settings, TemplateNode& node);
 
  private:
-  void ReadImage(UiFieldReader& r, ImageSpec& image);
-  void ReadFill(UiFieldReader& r, ImageSpec& image);
-  void ReadText(UiFieldReader& r, TextSpec& text);
-  void ReadSelectable(UiFieldReader& r, SelectableSpec& selectable);
-  void ReadToggle(UiFieldReader& r, ToggleSpec& toggle);
-  void ReadSlider(UiFieldReader& r, SliderSpec& slider);
-  void ReadScroll(UiFieldReader& r, ScrollSpec& scroll);
-  void ReadLinear(UiFieldReader& r, LinearLayoutSpec& layout);
-  void ReadGrid(UiFieldReader& r, GridLayoutSpec& grid);
-  void ReadFitter(UiFieldReader& r, FitterSpec& fitter);
-  void ReadElement(UiFieldReader& r, LayoutElementSpec& element);
-  void ReadGroup(UiFieldReader& r, CanvasGroupSpec& group);
-  void ReadCanvas(UiFieldReader& r, CanvasSpec& canvas);
+  void ReadImage(UiFieldReader& r, ImageSetup& image);
+  void ReadFill(UiFieldReader& r, ImageSetup& image);
+  void ReadText(UiFieldReader& r, TextSetup& text);
+  void ReadSelectable(UiFieldReader& r, SelectableSetup& selectable);
+  void ReadToggle(UiFieldReader& r, ToggleSetup& toggle);
+  void ReadSlider(UiFieldReader& r, SliderSetup& slider);
+  void ReadScroll(UiFieldReader& r, ScrollSetup& scroll);
+  void ReadLinear(UiFieldReader& r, LinearLayoutSetup& layout);
+  void ReadGrid(UiFieldReader& r, GridLayoutSetup& grid);
+  void ReadFitter(UiFieldReader& r, FitterSetup& fitter);
+  void ReadElement(UiFieldReader& r, LayoutElementSetup& element);
+  void ReadGroup(UiFieldReader& r, CanvasGroupSetup& group);
+  void ReadCanvas(UiFieldReader& r, CanvasSetup& canvas);
 
   void Padding(UiFieldReader& r, RectOffset& padding);
   // A number, or the name of a theme value in `table` ("what" words the refusal).

@@ -15,103 +15,103 @@
 namespace engine::ui {
 namespace {
 
-void AddCanvas(GameObject* object, const CanvasSpec& spec) {
-  object->AddComponent<Canvas>()->SetSortingOrder(spec.sortingOrder);
+void AddCanvas(GameObject* object, const CanvasSetup& setup) {
+  object->AddComponent<Canvas>()->SetSortingOrder(setup.sortingOrder);
   auto* scaler = object->AddComponent<CanvasScaler>();
-  scaler->referenceResolution = spec.referenceResolution;
-  scaler->matchWidthOrHeight = spec.matchWidthOrHeight;
+  scaler->referenceResolution = setup.referenceResolution;
+  scaler->matchWidthOrHeight = setup.matchWidthOrHeight;
 }
 
-void AddGroup(GameObject* object, const CanvasGroupSpec& spec) {
+void AddGroup(GameObject* object, const CanvasGroupSetup& setup) {
   auto* group = object->AddComponent<CanvasGroup>();
-  group->SetAlpha(spec.alpha);
-  group->SetInteractable(spec.interactable);
-  group->SetBlocksRaycasts(spec.blocksRaycasts);
-  group->SetIgnoreParentGroups(spec.ignoreParentGroups);
+  group->SetAlpha(setup.alpha);
+  group->SetInteractable(setup.interactable);
+  group->SetBlocksRaycasts(setup.blocksRaycasts);
+  group->SetIgnoreParentGroups(setup.ignoreParentGroups);
 }
 
-void AddImage(GameObject* object, const ImageSpec& spec) {
+void AddImage(GameObject* object, const ImageSetup& setup) {
   auto* image = object->AddComponent<Image>();
-  image->SetColor(spec.color);
-  image->SetType(spec.type);
-  image->SetFillMethod(spec.fillMethod);
-  image->SetFillOrigin(spec.fillOrigin);
-  image->SetFillAmount(spec.fillAmount);
-  image->SetFillClockwise(spec.fillClockwise);
-  image->SetPreserveAspect(spec.preserveAspect);
-  image->raycastTarget = spec.raycastTarget;
-  if (spec.icon) {
+  image->SetColor(setup.color);
+  image->SetType(setup.type);
+  image->SetFillMethod(setup.fillMethod);
+  image->SetFillOrigin(setup.fillOrigin);
+  image->SetFillAmount(setup.fillAmount);
+  image->SetFillClockwise(setup.fillClockwise);
+  image->SetPreserveAspect(setup.preserveAspect);
+  image->raycastTarget = setup.raycastTarget;
+  if (setup.icon) {
     auto* icon = object->AddComponent<IconSprite>();
-    icon->shape = *spec.icon;
-    if (spec.cornerRadius > 0.0f) {
-      icon->cornerRadius = spec.cornerRadius;
+    icon->shape = *setup.icon;
+    if (setup.cornerRadius > 0.0f) {
+      icon->cornerRadius = setup.cornerRadius;
     }
   }
-  if (spec.shadow) {
+  if (setup.shadow) {
     auto* shadow = object->AddComponent<DropShadow>();
-    shadow->color = spec.shadow->color;
-    shadow->offset = spec.shadow->offset;
+    shadow->color = setup.shadow->color;
+    shadow->offset = setup.shadow->offset;
   }
 }
 
-void AddText(GameObject* object, const TextSpec& spec) {
+void AddText(GameObject* object, const TextSetup& setup) {
   auto* text = object->AddComponent<Text>();
-  text->SetText(spec.text);
-  text->SetFontSize(spec.style.size);
-  text->SetFontStyle(spec.style.bold ? render::FontStyle::Bold : render::FontStyle::Regular);
-  text->SetColor(spec.style.color);
-  text->SetAlignment(spec.style.alignment);
-  text->SetLineSpacing(spec.style.lineSpacing);
-  text->SetHorizontalOverflow(spec.wrap);
-  text->SetSupportRichText(spec.richText);
-  text->SetResizeTextForBestFit(spec.bestFit);
-  text->SetResizeTextSizes(spec.minSize, spec.maxSize);
-  text->raycastTarget = spec.raycastTarget;
+  text->SetText(setup.text);
+  text->SetFontSize(setup.style.size);
+  text->SetFontStyle(setup.style.bold ? render::FontStyle::Bold : render::FontStyle::Regular);
+  text->SetColor(setup.style.color);
+  text->SetAlignment(setup.style.alignment);
+  text->SetLineSpacing(setup.style.lineSpacing);
+  text->SetHorizontalOverflow(setup.wrap);
+  text->SetSupportRichText(setup.richText);
+  text->SetResizeTextForBestFit(setup.bestFit);
+  text->SetResizeTextSizes(setup.minSize, setup.maxSize);
+  text->raycastTarget = setup.raycastTarget;
 }
 
-void AddLinearLayout(GameObject* object, const LinearLayoutSpec& spec) {
-  HorizontalOrVerticalLayoutGroup* group = spec.vertical
+void AddLinearLayout(GameObject* object, const LinearLayoutSetup& setup) {
+  HorizontalOrVerticalLayoutGroup* group = setup.vertical
                                                ? static_cast<HorizontalOrVerticalLayoutGroup*>(
                                                      object->AddComponent<VerticalLayoutGroup>())
                                                : object->AddComponent<HorizontalLayoutGroup>();
-  group->SetPadding(spec.padding);
-  group->SetChildAlignment(spec.childAlignment);
-  group->SetSpacing(spec.spacing);
-  group->SetChildControlWidth(spec.controlWidth);
-  group->SetChildControlHeight(spec.controlHeight);
-  group->SetChildForceExpandWidth(spec.expandWidth);
-  group->SetChildForceExpandHeight(spec.expandHeight);
-  group->SetReverseArrangement(spec.reverse);
+  group->SetPadding(setup.padding);
+  group->SetChildAlignment(setup.childAlignment);
+  group->SetSpacing(setup.spacing);
+  group->SetChildControlWidth(setup.controlWidth);
+  group->SetChildControlHeight(setup.controlHeight);
+  group->SetChildForceExpandWidth(setup.expandWidth);
+  group->SetChildForceExpandHeight(setup.expandHeight);
+  group->SetReverseArrangement(setup.reverse);
 }
 
-void AddGridLayout(GameObject* object, const GridLayoutSpec& spec) {
+void AddGridLayout(GameObject* object, const GridLayoutSetup& setup) {
   auto* grid = object->AddComponent<GridLayoutGroup>();
-  grid->SetPadding(spec.padding);
-  grid->SetChildAlignment(spec.childAlignment);
-  grid->SetCellSize(spec.cellSize);
-  grid->SetSpacing(spec.spacing);
-  grid->SetStartCorner(spec.startCorner);
-  grid->SetStartAxis(spec.startAxis);
-  grid->SetConstraint(spec.constraint);
-  grid->SetConstraintCount(spec.constraintCount);
+  grid->SetPadding(setup.padding);
+  grid->SetChildAlignment(setup.childAlignment);
+  grid->SetCellSize(setup.cellSize);
+  grid->SetSpacing(setup.spacing);
+  grid->SetStartCorner(setup.startCorner);
+  grid->SetStartAxis(setup.startAxis);
+  grid->SetConstraint(setup.constraint);
+  grid->SetConstraintCount(setup.constraintCount);
 }
 
-void AddLayoutElement(GameObject* object, const LayoutElementSpec& spec) {
+void AddLayoutElement(GameObject* object, const LayoutElementSetup& setup) {
   auto* element = object->AddComponent<LayoutElement>();
-  element->SetMinWidth(spec.minSize.x);
-  element->SetMinHeight(spec.minSize.y);
-  element->SetPreferredWidth(spec.preferredSize.x);
-  element->SetPreferredHeight(spec.preferredSize.y);
-  element->SetFlexibleWidth(spec.flexibleSize.x);
-  element->SetFlexibleHeight(spec.flexibleSize.y);
-  element->SetIgnoreLayout(spec.ignoreLayout);
-  element->SetLayoutPriority(spec.priority);
+  element->SetMinWidth(setup.minSize.x);
+  element->SetMinHeight(setup.minSize.y);
+  element->SetPreferredWidth(setup.preferredSize.x);
+  element->SetPreferredHeight(setup.preferredSize.y);
+  element->SetFlexibleWidth(setup.flexibleSize.x);
+  element->SetFlexibleHeight(setup.flexibleSize.y);
+  element->SetIgnoreLayout(setup.ignoreLayout);
+  element->SetLayoutPriority(setup.priority);
 }
 
-void SetUp(Selectable* selectable, const SelectableSpec& spec) {
-  selectable->transition = spec.transition;
-  selectable->colors = spec.colors;
-  selectable->SetInteractable(spec.interactable);
+void SetUp(Selectable* selectable, const SelectableSetup& setup) {
+  selectable->transition = setup.transition;
+  selectable->colors = setup.colors;
+  selectable->SetInteractable(setup.interactable);
 }
 
 void AddControl(GameObject* object, const TemplateNode& node) {
@@ -131,15 +131,15 @@ void AddControl(GameObject* object, const TemplateNode& node) {
   }
 }
 
-void AddScroll(GameObject* object, const ScrollSpec& spec) {
+void AddScroll(GameObject* object, const ScrollSetup& setup) {
   auto* scroll = object->AddComponent<ScrollRect>();
-  scroll->horizontal = spec.horizontal;
-  scroll->vertical = spec.vertical;
-  scroll->movementType = spec.movement;
-  scroll->inertia = spec.inertia;
-  scroll->elasticity = spec.elasticity;
-  scroll->decelerationRate = spec.decelerationRate;
-  scroll->scrollSensitivity = spec.scrollSensitivity;
+  scroll->horizontal = setup.horizontal;
+  scroll->vertical = setup.vertical;
+  scroll->movementType = setup.movement;
+  scroll->inertia = setup.inertia;
+  scroll->elasticity = setup.elasticity;
+  scroll->decelerationRate = setup.decelerationRate;
+  scroll->scrollSensitivity = setup.scrollSensitivity;
 }
 
 void AddComponents(GameObject* object, const TemplateNode& node) {
@@ -186,9 +186,9 @@ T* ComponentBelow(RectTransform* rect, const std::string& relative) {
   return found != nullptr ? found->gameObject()->GetComponent<T>() : nullptr;
 }
 
-void ConnectTarget(Selectable* selectable, RectTransform* rect, const SelectableSpec& spec) {
-  if (!spec.target.empty()) {
-    selectable->targetGraphic = ComponentBelow<Graphic>(rect, spec.target);
+void ConnectTarget(Selectable* selectable, RectTransform* rect, const SelectableSetup& setup) {
+  if (!setup.target.empty()) {
+    selectable->targetGraphic = ComponentBelow<Graphic>(rect, setup.target);
   }
 }
 
@@ -206,7 +206,7 @@ TemplateView TemplateBuilder::Build(const std::string& name, const TemplateNode&
 RectTransform* TemplateBuilder::BuildNode(const TemplateNode& node, Transform* parent,
                                           const std::string& path) {
   RectTransform* rect = RectTransform::Create(node.name, parent);
-  const RectSpec& r = node.rect;
+  const RectSetup& r = node.rect;
   rect->SetLayout(r.anchorMin, r.anchorMax, r.pivot, r.anchoredPosition, r.sizeDelta);
   AddComponents(rect->gameObject(), node);
   view_.Add(path, rect->gameObject());

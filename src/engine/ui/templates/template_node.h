@@ -25,7 +25,7 @@
 
 namespace engine::ui {
 
-struct RectSpec {
+struct RectSetup {
   glm::vec2 anchorMin{0.5f};
   glm::vec2 anchorMax{0.5f};
   glm::vec2 pivot{0.5f};
@@ -33,7 +33,7 @@ struct RectSpec {
   glm::vec2 sizeDelta{100.0f};
 };
 
-struct ImageSpec {
+struct ImageSetup {
   glm::vec4 color{1.0f};
   std::optional<IconShape> icon;
   float cornerRadius = 0.0f;  // above 0: a rounded, sliced panel
@@ -47,7 +47,7 @@ struct ImageSpec {
   std::optional<ShadowStyle> shadow;
 };
 
-struct TextSpec {
+struct TextSetup {
   std::string text;
   TextStyle style;
   Text::HorizontalWrapMode wrap = Text::HorizontalWrapMode::Wrap;
@@ -58,26 +58,26 @@ struct TextSpec {
   bool raycastTarget = false;  // labels let presses through to what they label
 };
 
-struct SelectableSpec {
+struct SelectableSetup {
   Selectable::Transition transition = Selectable::Transition::ColorTint;
   ColorBlock colors;
   bool interactable = true;
   std::string target;  // the graphic showing the state; empty: the node's own
 };
 
-struct ButtonSpec {
-  SelectableSpec selectable;
+struct ButtonSetup {
+  SelectableSetup selectable;
 };
 
-struct ToggleSpec {
-  SelectableSpec selectable;
+struct ToggleSetup {
+  SelectableSetup selectable;
   bool isOn = true;
   std::string graphic;  // the check mark
   bool fade = true;
 };
 
-struct SliderSpec {
-  SelectableSpec selectable;
+struct SliderSetup {
+  SelectableSetup selectable;
   std::string fill;
   std::string handle;
   Slider::Direction direction = Slider::Direction::LeftToRight;
@@ -87,7 +87,7 @@ struct SliderSpec {
   bool wholeNumbers = false;
 };
 
-struct ScrollSpec {
+struct ScrollSetup {
   std::string content;
   std::string viewport;
   bool horizontal = true;
@@ -99,7 +99,7 @@ struct ScrollSpec {
   float scrollSensitivity = 40.0f;
 };
 
-struct LinearLayoutSpec {
+struct LinearLayoutSetup {
   bool vertical = false;
   RectOffset padding;
   TextAnchor childAlignment = TextAnchor::UpperLeft;
@@ -111,7 +111,7 @@ struct LinearLayoutSpec {
   bool reverse = false;
 };
 
-struct GridLayoutSpec {
+struct GridLayoutSetup {
   RectOffset padding;
   TextAnchor childAlignment = TextAnchor::UpperLeft;
   glm::vec2 cellSize{100.0f};
@@ -122,12 +122,12 @@ struct GridLayoutSpec {
   int constraintCount = 2;
 };
 
-struct FitterSpec {
+struct FitterSetup {
   ContentSizeFitter::FitMode horizontal = ContentSizeFitter::FitMode::Unconstrained;
   ContentSizeFitter::FitMode vertical = ContentSizeFitter::FitMode::Unconstrained;
 };
 
-struct LayoutElementSpec {
+struct LayoutElementSetup {
   glm::vec2 minSize{-1.0f};
   glm::vec2 preferredSize{-1.0f};
   glm::vec2 flexibleSize{-1.0f};
@@ -135,14 +135,14 @@ struct LayoutElementSpec {
   int priority = 1;
 };
 
-struct CanvasGroupSpec {
+struct CanvasGroupSetup {
   float alpha = 1.0f;
   bool interactable = true;
   bool blocksRaycasts = true;
   bool ignoreParentGroups = false;
 };
 
-struct CanvasSpec {
+struct CanvasSetup {
   int sortingOrder = 0;
   glm::vec2 referenceResolution{1080.0f, 1920.0f};
   float matchWidthOrHeight = 0.0f;
@@ -152,20 +152,20 @@ struct TemplateNode {
   std::string name;
   std::string path;  // from the template's root, "/TopBar/Coins"
   bool active = true;
-  RectSpec rect;
-  std::optional<CanvasSpec> canvas;
-  std::optional<CanvasGroupSpec> canvasGroup;
-  std::optional<ImageSpec> image;
-  std::optional<TextSpec> text;
+  RectSetup rect;
+  std::optional<CanvasSetup> canvas;
+  std::optional<CanvasGroupSetup> canvasGroup;
+  std::optional<ImageSetup> image;
+  std::optional<TextSetup> text;
   bool mask = false;
-  std::optional<LinearLayoutSpec> linearLayout;
-  std::optional<GridLayoutSpec> gridLayout;
-  std::optional<FitterSpec> fitter;
-  std::optional<LayoutElementSpec> layoutElement;
-  std::optional<ButtonSpec> button;
-  std::optional<ToggleSpec> toggle;
-  std::optional<SliderSpec> slider;
-  std::optional<ScrollSpec> scroll;
+  std::optional<LinearLayoutSetup> linearLayout;
+  std::optional<GridLayoutSetup> gridLayout;
+  std::optional<FitterSetup> fitter;
+  std::optional<LayoutElementSetup> layoutElement;
+  std::optional<ButtonSetup> button;
+  std::optional<ToggleSetup> toggle;
+  std::optional<SliderSetup> slider;
+  std::optional<ScrollSetup> scroll;
   std::vector<TemplateNode> children;
 };
 

@@ -132,7 +132,7 @@ void TemplateReader::ReadChildren(const json& children, TemplateNode& node) {
   }
 }
 
-void TemplateReader::ReadRect(const json& json, const std::string& path, RectSpec& rect) {
+void TemplateReader::ReadRect(const json& json, const std::string& path, RectSetup& rect) {
   UiFieldReader r(json, file_, path + ": rect", error_);
   if (!r.ok()) {
     return;
@@ -196,9 +196,9 @@ void TemplateReader::CheckReference(const TemplateNode& node, const char* field,
 }
 
 void TemplateReader::CheckReferences(const TemplateNode& node) {
-  for (const SelectableSpec* selectable : {node.button ? &node.button->selectable : nullptr,
-                                           node.toggle ? &node.toggle->selectable : nullptr,
-                                           node.slider ? &node.slider->selectable : nullptr}) {
+  for (const SelectableSetup* selectable : {node.button ? &node.button->selectable : nullptr,
+                                            node.toggle ? &node.toggle->selectable : nullptr,
+                                            node.slider ? &node.slider->selectable : nullptr}) {
     if (selectable != nullptr) {
       CheckReference(node, "target", selectable->target);
     }

@@ -44,7 +44,7 @@ class TemplateReader {
   void ReadNode(const nlohmann::json& json, const std::string& parentPath, TemplateNode& node);
   void ReadFields(const nlohmann::json& json, TemplateNode& node);
   void ReadChildren(const nlohmann::json& children, TemplateNode& node);
-  void ReadRect(const nlohmann::json& json, const std::string& path, RectSpec& rect);
+  void ReadRect(const nlohmann::json& json, const std::string& path, RectSetup& rect);
   void CheckGraphics(const TemplateNode& node);
   void CheckReferences(const TemplateNode& node);
   void CheckReference(const TemplateNode& node, const char* field, const std::string& relative);

@@ -12,11 +12,11 @@ namespace {
 using engine::ui::IconPainter;
 using engine::ui::IconShape;
 
-constexpr IconShape kAll[] = {
-    IconShape::Disc,      IconShape::Ring,       IconShape::Rounded, IconShape::Coin,
-    IconShape::Lock,      IconShape::Star,       IconShape::Check,   IconShape::Plus,
-    IconShape::ArrowLeft, IconShape::ArrowRight, IconShape::ArrowUp, IconShape::ArrowDown,
-    IconShape::Gear,      IconShape::Close};
+constexpr IconShape kAll[] = {IconShape::Disc,       IconShape::Ring,    IconShape::Rounded,
+                              IconShape::Coin,       IconShape::Lock,    IconShape::Star,
+                              IconShape::Check,      IconShape::Plus,    IconShape::ArrowLeft,
+                              IconShape::ArrowRight, IconShape::ArrowUp, IconShape::ArrowDown,
+                              IconShape::Gear,       IconShape::Close};
 
 std::vector<uint8_t> Bytes(const engine::render::Image& image) {
   std::vector<uint8_t> bytes;
@@ -54,8 +54,8 @@ TEST(IconPainterTest, IconsAreWhiteForTintingAndTheCoinIsGold) {
       ASSERT_EQ(pixel.b, 255);
     }
   }
-  const auto centre = IconPainter::Paint(IconShape::Coin).At(IconPainter::kSize / 2 + 10,
-                                                              IconPainter::kSize / 2 + 10);
+  const auto centre = IconPainter::Paint(IconShape::Coin)
+                          .At(IconPainter::kSize / 2 + 10, IconPainter::kSize / 2 + 10);
   EXPECT_GT(centre.r, 200);
   EXPECT_LT(centre.b, 120);
 }

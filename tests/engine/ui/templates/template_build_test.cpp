@@ -152,8 +152,8 @@ class TemplateBuildTest : public testing_support::LoopFixture {
     RectTransform* volume = Centred("Volume", panel);
     auto* slider = volume->gameObject()->AddComponent<Slider>();
     Prefer(volume, {-1, 30});
-    RectTransform* fill = Node("Fill", volume, glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f),
-                               {}, {0, 0});
+    RectTransform* fill =
+        Node("Fill", volume, glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), {}, {0, 0});
     AddImage(fill);
     RectTransform* handle = Node("Handle", volume, {0, 0}, {0, 1}, {0, 0.5f}, {}, {20, 0});
     AddImage(handle);
@@ -191,8 +191,8 @@ class TemplateBuildTest : public testing_support::LoopFixture {
     fill->SetFillOrigin(1);
     fill->SetFillAmount(0.4f);
 
-    RectTransform* row = Node("Row", root, glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), {},
-                              {500, 60});
+    RectTransform* row =
+        Node("Row", root, glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), {}, {500, 60});
     auto* group = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
     group->SetSpacing(8);
     group->SetReverseArrangement(true);

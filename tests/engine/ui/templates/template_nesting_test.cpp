@@ -72,8 +72,8 @@ TEST_F(TemplateNestingTest, AnUnchangedReferenceIsTheNestedTemplateUnderItsOwnNa
 
 TEST_F(TemplateNestingTest, ChangingTheNestedTemplateChangesEveryScreenUsingIt) {
   TemplateLibrary changed = template_testing::Library(
-      {{"button_primary", std::string(kButton).replace(std::string(kButton).find("260, 84"), 7,
-                                                       "200, 70")},
+      {{"button_primary",
+        std::string(kButton).replace(std::string(kButton).find("260, 84"), 7, "200, 70")},
        {"shop", kShop}});
   const TemplateView shop = changed.Instantiate("shop", nullptr);
   EXPECT_EQ(shop.Rect("Plain")->sizeDelta(), glm::vec2(200.0f, 70.0f));

@@ -91,7 +91,8 @@ void DescribeLayout(std::ostream& out, const engine::GameObject& o) {
 }
 
 void DescribeControls(std::ostream& out, const engine::GameObject& o) {
-  if (const auto* b = o.GetComponent<Button>(); b != nullptr && o.GetComponent<Toggle>() == nullptr) {
+  if (const auto* b = o.GetComponent<Button>();
+      b != nullptr && o.GetComponent<Toggle>() == nullptr) {
     out << "  Button";
     DescribeSelectable(out, *b);
     out << "\n";

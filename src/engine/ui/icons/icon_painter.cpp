@@ -182,8 +182,16 @@ render::Image IconPainter::Paint(IconShape shape) {
 namespace engine::ui {
 
 render::TextureId IconPainter::Texture(IconShape shape) {
-  return render::RenderPass::Current().textures().Named(
-      "ui/icon/" + std::string(IconShapeName(shape)), [shape] { return Paint(shape); });
+  // Asked for by every icon image every frame: the texture names are made once.
+  static const auto kNames = [] {
+    std::array<std::string, kIconShapeCount> names;
+    for (size_t i = 0; i < names.size(); ++i) {
+      names[i] = "ui/icon/" + std::string(IconShapeName(static_cast<IconShape>(i)));
+    }
+    return names;
+  }();
+  return render::RenderPass::Current().textures().Named(kNames[static_cast<size_t>(shape)],
+                                                        [shape] { return Paint(shape); });
 }
 
 }  // namespace engine::ui

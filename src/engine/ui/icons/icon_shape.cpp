@@ -6,7 +6,7 @@
 namespace engine::ui {
 namespace {
 
-constexpr std::array<std::pair<IconShape, std::string_view>, 14> kNames = {{
+constexpr std::array<std::pair<IconShape, std::string_view>, kIconShapeCount> kNames = {{
     {IconShape::Disc, "disc"},
     {IconShape::Ring, "ring"},
     {IconShape::Rounded, "rounded"},

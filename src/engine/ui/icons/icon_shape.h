@@ -1,6 +1,7 @@
 #pragma once
 // The pictures the UI toolkit paints itself: every icon and rounded shape a screen shows
 // comes from IconPainter, named in the theme by one of these.
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -22,6 +23,8 @@ enum class IconShape {
   Gear,
   Close,
 };
+
+inline constexpr size_t kIconShapeCount = 14;
 
 std::optional<IconShape> IconShapeFromName(std::string_view name);
 std::string_view IconShapeName(IconShape shape);

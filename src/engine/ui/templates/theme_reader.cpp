@@ -12,29 +12,22 @@ constexpr size_t kMaxEntries = 512;
 
 using nlohmann::json;
 
-// Reads one section, an object of named entries, each with `read(reader, name)`.
+// Reads the sections of the theme: objects of named entries, at most kMaxEntries each.
 class SectionReader {
  public:
   SectionReader(UiFieldReader& top, const std::string& file, std::string& error)
       : top_(top), file_(file), error_(error) {}
 
+  // A section whose entries are objects: `read(reader, name)` with a reader of each.
   void Entries(const char* section,
                const std::function<void(UiFieldReader&, const std::string&)>& read) {
-    const json* object = top_.Raw(section);
-    if (object == nullptr || !top_.ok()) {
-      return;
-    }
-    if (!object->is_object() || object->size() > kMaxEntries) {
-      top_.Fail(section, "must be an object of at most 512 named entries");
-      return;
-    }
-    for (auto it = object->begin(); it != object->end() && top_.ok(); ++it) {
-      UiFieldReader entry(it.value(), file_, std::string(section) + "." + it.key(), error_);
+    Values(section, [&](const json& value, const std::string& name, UiFieldReader&) {
+      UiFieldReader entry(value, file_, std::string(section) + "." + name, error_);
       if (entry.ok()) {
-        read(entry, it.key());
+        read(entry, name);
         entry.RejectUnknownFields();
       }
-    }
+    });
   }
 
   // A section whose entries are plain values: `read(value, name, where)`.

@@ -14,7 +14,6 @@
 #include "e2e/support/picture.h"
 #include "e2e/support/x_window.h"
 #include "e2e/support/xvfb_server.h"
-#include "scenes/gallery/gallery_kit.h"
 #include "scenes/headless_gallery.h"
 #include "support/temp_dir.h"
 

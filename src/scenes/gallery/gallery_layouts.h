@@ -1,14 +1,14 @@
 #pragma once
 // The gallery's layout and drawing cards: automatic layout, rich text and graphics that
-// fill their own meshes.
-#include "engine/ui/rect_transform.h"
+// fill their own meshes (content/ui/gallery_layouts.json and gallery_meshes.json).
+#include "scenes/gallery/gallery_card.h"
 #include "scenes/gallery/gallery_index.h"
 
 namespace scenes::gallery {
 
-// Chips in a row that sizes itself to them, a grid of cells and a column of bars.
-void BuildLayoutCard(engine::ui::RectTransform* card, GalleryIndex& index);
-// A paragraph of rich text over a star and a rolling wave.
-void BuildTextAndMeshCard(engine::ui::RectTransform* card, GalleryIndex& index);
+// Fills the grid with nine cells of the kit's swatch, each its own hue.
+void BindLayoutCard(const GalleryCard& card, GalleryIndex& index);
+// Puts a star and a rolling wave into the card's empty frames.
+void BindMeshCard(const GalleryCard& card, GalleryIndex& index);
 
 }  // namespace scenes::gallery

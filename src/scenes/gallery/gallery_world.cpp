@@ -15,7 +15,6 @@
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/components/text3d.h"
 #include "engine/render/mesh_primitives.h"
-#include "scenes/gallery/gallery_kit.h"
 #include "scenes/gallery/look_along.h"
 #include "scenes/gallery/panel_camera.h"
 #include "scenes/gallery/spinner.h"
@@ -26,6 +25,7 @@ namespace {
 using engine::GameObject;
 using engine::Transform;
 using engine::render::MeshRenderer;
+using engine::ui::RectTransform;
 
 // Where the tower stands; the slide winds down around it into the pool.
 constexpr glm::vec3 kTower{-0.6f, 0.0f, -0.8f};
@@ -68,7 +68,7 @@ std::vector<glm::vec3> SlidePath() {
   return path;
 }
 
-void AddPark(Transform* table) {
+void AddPark(Transform* table, const engine::ui::WidgetKit& kit) {
   // A round lawn, so its far edge stays level as the table turns.
   Solid("Ground", table, engine::render::MakeCylinder(16.0f, 0.1f, 64), {0.0f, -0.05f, 0.0f},
         {0.45f, 0.74f, 0.36f, 1.0f})
@@ -79,18 +79,18 @@ void AddPark(Transform* table) {
   Solid("Tower", table, TowerMesh(), kTower, {0.93f, 0.9f, 0.84f, 1.0f});
   std::vector<glm::vec3> path = SlidePath();
   Solid("Slide", table, engine::render::MakeTube(path, 0.3f, 14, 200.0f), {0.0f, 0.0f, 0.0f},
-        palette::kSun)
+        kit.Color("sun"))
       ->doubleSided = true;
   Solid("Box", table, engine::render::MakeBox({1.0f, 1.0f, 1.0f}), {-3.1f, 0.5f, 1.1f},
-        palette::kCoral);
+        kit.Color("coral"));
   Solid("Sphere", table, engine::render::MakeSphere(0.55f, 20, 14), {-1.7f, 0.55f, 1.8f},
-        palette::kViolet);
+        kit.Color("violet"));
   Solid("Capsule", table, engine::render::MakeCapsule(0.32f, 1.4f), {0.5f, 0.7f, 2.0f},
-        palette::kMint);
+        kit.Color("mint"));
 }
 
 // Coins over the pool and a ring on the water, always facing the camera; a sign on top.
-void AddSprites(Transform* table) {
+void AddSprites(Transform* table, const engine::ui::WidgetKit& kit) {
   const glm::vec3 coins[] = {{1.6f, 1.5f, 1.3f}, {2.2f, 1.9f, 0.9f}, {2.8f, 1.4f, 1.4f}};
   for (const glm::vec3& at : coins) {
     GameObject* coin = GameObject::Create("Coin", table);
@@ -98,7 +98,7 @@ void AddSprites(Transform* table) {
     auto* billboard = coin->AddComponent<engine::render::Billboard>();
     billboard->shape = engine::render::BillboardShape::Disc;
     billboard->size = {0.45f, 0.45f};
-    billboard->color = palette::kSun;
+    billboard->color = kit.Color("sun");
   }
   GameObject* splash = GameObject::Create("Splash", table);
   splash->transform()->SetLocalPosition(kPool + glm::vec3(0.3f, 0.45f, 0.2f));
@@ -112,15 +112,15 @@ void AddSprites(Transform* table) {
   auto* text = sign->AddComponent<engine::render::Text3D>();
   text->text = "SPLASH!";
   text->worldHeight = 0.75f;
-  text->color = palette::kInk;
+  text->color = kit.Color("ink");
 }
 
 }  // namespace
 
-void BuildWorldDemo(RectTransform* window) {
+void BuildWorldDemo(RectTransform* window, const engine::ui::WidgetKit& kit) {
   GameObject* eye = GameObject::Create("Gallery Camera");
   auto* camera = eye->AddComponent<engine::render::CameraComponent>();
-  camera->backgroundColor = palette::kSky;
+  camera->backgroundColor = kit.Color("sky");
   camera->farClipPlane = 100.0f;
   auto* framing = eye->AddComponent<PanelCamera>();
   framing->frame = window;
@@ -133,8 +133,8 @@ void BuildWorldDemo(RectTransform* window) {
 
   GameObject* table = GameObject::Create("Turntable");
   table->AddComponent<Spinner>()->degreesPerSecond = 10.0f;
-  AddPark(table->transform());
-  AddSprites(table->transform());
+  AddPark(table->transform(), kit);
+  AddSprites(table->transform(), kit);
 }
 
 }  // namespace scenes::gallery

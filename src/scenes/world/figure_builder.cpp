@@ -6,7 +6,7 @@
 #include "engine/render/components/render_pass.h"
 #include "engine/render/components/text3d.h"
 #include "engine/render/mesh_primitives.h"
-#include "scenes/world/coin_picture.h"
+#include "engine/ui/icons/icon_painter.h"
 #include "scenes/world/figure_poses.h"
 #include "scenes/world/scene_parts.h"
 
@@ -125,8 +125,7 @@ engine::GameObject* BuildCoin(engine::Transform* parent) {
   coin->SetActive(false);
   auto* picture = AddEmpty(coin->transform(), "Sprite", glm::vec3(0.0f))
                       ->AddComponent<engine::render::Billboard>();
-  picture->texture =
-      engine::render::RenderPass::Current().textures().Named(kCoinPicture, PaintCoin);
+  picture->texture = engine::ui::IconPainter::Texture(engine::ui::IconShape::Coin);
   picture->size = {0.6f, 0.6f};
   auto* text = AddEmpty(coin->transform(), "Text", {0.0f, 0.55f, 0.0f})
                    ->AddComponent<engine::render::Text3D>();

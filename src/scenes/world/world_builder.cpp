@@ -7,10 +7,10 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/components/light.h"
 #include "engine/render/components/render_pass.h"
+#include "engine/ui/icons/icon_painter.h"
 #include "park/sim/coin_splash_effect.h"
 #include "park/sim/scene_tap_listerner.h"
 #include "scenes/world/castle_builder.h"
-#include "scenes/world/coin_picture.h"
 #include "scenes/world/exit_indicators_builder.h"
 #include "scenes/world/figure_builder.h"
 #include "scenes/world/ground_builder.h"
@@ -41,8 +41,7 @@ void BuildCoinSplash(engine::Transform* camera) {
   coins->emission.bursts = {{0.0f, 30, 1, 0.1f}};
   coins->shape.angle = 40.0f;
   coins->shape.radius = 0.4f;
-  coins->renderer.texture =
-      engine::render::RenderPass::Current().textures().Named(kCoinPicture, PaintCoin);
+  coins->renderer.texture = engine::ui::IconPainter::Texture(engine::ui::IconShape::Coin);
   holder->AddComponent<CoinSplashEffect>()->particles = coins;
   holder->SetActive(true);
 }

@@ -1,0 +1,197 @@
+#include "engine/ui/icons/icon_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+
+#include <array>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/components/render_pass.h"
+
+namespace engine::ui {
+namespace {
+
+// Shapes are drawn in a square from -1 to 1 on both axes, y up.
+using Inside = std::function<bool(glm::vec2)>;
+using Shade = std::function<glm::vec4(glm::vec2)>;
+
+constexpr int kSamples = 4;
+
+render::Image PaintShaded(const Shade& shade) {
+  constexpr int n = IconPainter::kSize;
+  render::Image image;
+  image.width = n;
+  image.height = n;
+  image.pixels.resize(static_cast<size_t>(n) * n);
+  for (int y = 0; y < n; ++y) {
+    for (int x = 0; x < n; ++x) {
+      glm::vec4 sum{0.0f};
+      for (int s = 0; s < kSamples * kSamples; ++s) {
+        const float sx =
+            (static_cast<float>(x) + (static_cast<float>(s % kSamples) + 0.5f) / kSamples) / n;
+        const float sy =
+            (static_cast<float>(y) + (static_cast<float>(s / kSamples) + 0.5f) / kSamples) / n;
+        const glm::vec4 c = shade({sx * 2.0f - 1.0f, 1.0f - sy * 2.0f});
+        sum += glm::vec4(glm::vec3(c) * c.a, c.a);
+      }
+      glm::vec4 color = sum / static_cast<float>(kSamples * kSamples);
+      if (color.a > 0.0f) {
+        color = glm::vec4(glm::vec3(color) / color.a, color.a);
+      }
+      image.pixels[static_cast<size_t>(y) * n + x] = render::ToRgba8(color);
+    }
+  }
+  return image;
+}
+
+render::Image PaintMask(const Inside& inside) {
+  return PaintShaded([&](glm::vec2 p) { return glm::vec4(1.0f, 1.0f, 1.0f, inside(p) ? 1 : 0); });
+}
+
+// Whether `p` lies within `halfWidth` of the segment from `a` to `b`.
+bool NearSegment(glm::vec2 p, glm::vec2 a, glm::vec2 b, float halfWidth) {
+  const glm::vec2 ab = b - a;
+  const float t = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+  return glm::length(p - (a + t * ab)) <= halfWidth;
+}
+
+bool InRoundedBox(glm::vec2 p, glm::vec2 half, float radius) {
+  const glm::vec2 q = glm::abs(p) - half + radius;
+  return glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) <= radius;
+}
+
+// Whether `p` is inside the polygon (even-odd rule).
+template <size_t N>
+bool InPolygon(glm::vec2 p, const std::array<glm::vec2, N>& corners) {
+  bool inside = false;
+  for (size_t i = 0, j = N - 1; i < N; j = i++) {
+    const glm::vec2 a = corners[i];
+    const glm::vec2 b = corners[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) {
+      inside = !inside;
+    }
+  }
+  return inside;
+}
+
+bool InStar(glm::vec2 p) {
+  std::array<glm::vec2, 10> corners;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const float angle = std::numbers::pi_v<float> * (0.5f - static_cast<float>(i) / 5.0f);
+    const float distance = i % 2 == 0 ? 0.95f : 0.42f;
+    corners[i] = distance * glm::vec2(std::cos(angle), std::sin(angle)) + glm::vec2(0, -0.04f);
+  }
+  return InPolygon(p, corners);
+}
+
+// An arrow pointing right; the other directions turn the point before asking.
+bool InArrowRight(glm::vec2 p) {
+  const bool shaft = p.x >= -0.75f && p.x <= 0.1f && std::abs(p.y) <= 0.17f;
+  const std::array<glm::vec2, 3> head = {{{0.0f, 0.62f}, {0.8f, 0.0f}, {0.0f, -0.62f}}};
+  return shaft || InPolygon(p, head);
+}
+
+bool InLock(glm::vec2 p) {
+  const bool body = InRoundedBox(p - glm::vec2(0.0f, -0.3f), {0.68f, 0.5f}, 0.14f);
+  const float r = glm::length(p - glm::vec2(0.0f, 0.2f));
+  const bool shackle = r <= 0.5f && r >= 0.3f && p.y >= 0.2f;
+  const bool posts = std::abs(std::abs(p.x) - 0.4f) <= 0.1f && p.y >= 0.0f && p.y <= 0.2f;
+  const bool keyhole = glm::length(p - glm::vec2(0.0f, -0.22f)) <= 0.13f ||
+                       (std::abs(p.x) <= 0.05f && p.y <= -0.22f && p.y >= -0.55f);
+  return (body && !keyhole) || shackle || posts;
+}
+
+bool InGear(glm::vec2 p) {
+  const float r = glm::length(p);
+  const float angle = std::atan2(p.y, p.x);
+  const bool tooth = std::cos(angle * 8.0f) > 0.1f && r <= 0.92f;
+  return (r <= 0.7f || tooth) && r >= 0.3f;
+}
+
+glm::vec4 ShadeCoin(glm::vec2 p) {
+  constexpr glm::vec4 kRim{0.78f, 0.5f, 0.05f, 1.0f};
+  constexpr glm::vec4 kFace{1.0f, 0.8f, 0.15f, 1.0f};
+  constexpr glm::vec4 kShine{1.0f, 0.95f, 0.6f, 1.0f};
+  const float r = glm::length(p);
+  // Rim outside 0.82, a thin inner ring at 0.62, the face lit from the top left.
+  glm::vec4 color = r > 0.82f || std::abs(r - 0.62f) < 0.05f ? kRim : kFace;
+  const float shine =
+      std::clamp(1.0f - glm::length(glm::vec2(p.x + 0.35f, 0.35f - p.y)) * 2.2f, 0.0f, 1.0f);
+  color = glm::mix(color, kShine, shine * 0.8f);
+  color.a = r <= 1.0f ? 1.0f : 0.0f;
+  return color;
+}
+
+Inside MaskOf(IconShape shape) {
+  constexpr float kRounded = static_cast<float>(IconPainter::kRoundedRadius) * 2.0f /
+                             static_cast<float>(IconPainter::kSize);
+  switch (shape) {
+    case IconShape::Disc:
+      return [](glm::vec2 p) { return glm::length(p) <= 1.0f; };
+    case IconShape::Ring:
+      return [](glm::vec2 p) { return glm::length(p) <= 1.0f && glm::length(p) >= 0.72f; };
+    case IconShape::Rounded:
+      return [=](glm::vec2 p) { return InRoundedBox(p, {1.0f, 1.0f}, kRounded); };
+    case IconShape::Lock:
+      return InLock;
+    case IconShape::Star:
+      return InStar;
+    case IconShape::Check:
+      return [](glm::vec2 p) {
+        return NearSegment(p, {-0.62f, 0.02f}, {-0.2f, -0.44f}, 0.15f) ||
+               NearSegment(p, {-0.2f, -0.44f}, {0.66f, 0.5f}, 0.15f);
+      };
+    case IconShape::Plus:
+      return [](glm::vec2 p) {
+        return (std::abs(p.x) <= 0.16f && std::abs(p.y) <= 0.75f) ||
+               (std::abs(p.y) <= 0.16f && std::abs(p.x) <= 0.75f);
+      };
+    case IconShape::ArrowRight:
+      return InArrowRight;
+    case IconShape::ArrowLeft:
+      return [](glm::vec2 p) { return InArrowRight({-p.x, p.y}); };
+    case IconShape::ArrowUp:
+      return [](glm::vec2 p) { return InArrowRight({p.y, -p.x}); };
+    case IconShape::ArrowDown:
+      return [](glm::vec2 p) { return InArrowRight({-p.y, p.x}); };
+    case IconShape::Gear:
+      return InGear;
+    case IconShape::Close:
+      return [](glm::vec2 p) {
+        return NearSegment(p, {-0.6f, -0.6f}, {0.6f, 0.6f}, 0.15f) ||
+               NearSegment(p, {-0.6f, 0.6f}, {0.6f, -0.6f}, 0.15f);
+      };
+    case IconShape::Coin:
+      break;
+  }
+  return [](glm::vec2 p) { return glm::length(p) <= 1.0f; };
+}
+
+}  // namespace
+
+render::Image IconPainter::Paint(IconShape shape) {
+  return shape == IconShape::Coin ? PaintShaded(ShadeCoin) : PaintMask(MaskOf(shape));
+}
+
+}  // namespace engine::ui
+
+namespace engine::ui {
+
+render::TextureId IconPainter::Texture(IconShape shape) {
+  // Asked for by every icon image every frame: the texture names are made once.
+  static const auto kNames = [] {
+    std::array<std::string, kIconShapeCount> names;
+    for (size_t i = 0; i < names.size(); ++i) {
+      names[i] = "ui/icon/" + std::string(IconShapeName(static_cast<IconShape>(i)));
+    }
+    return names;
+  }();
+  return render::RenderPass::Current().textures().Named(kNames[static_cast<size_t>(shape)],
+                                                        [shape] { return Paint(shape); });
+}
+
+}  // namespace engine::ui

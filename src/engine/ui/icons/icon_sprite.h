@@ -1,0 +1,30 @@
+#pragma once
+// Gives the Image on its object one of the toolkit's painted icons as its sprite. The
+// pictures live on the render device, which may arrive after the screen was built or change
+// while it runs, so the sprite is checked each frame and replaced when the texture behind it
+// changed; without a device the image stays a plain rectangle.
+//
+// A Rounded shape becomes a sliced sprite whose corners are `cornerRadius` canvas units
+// round, whatever the image's size:
+//
+//   auto* icon = object->AddComponent<IconSprite>();
+//   icon->shape = IconShape::Rounded;
+//   icon->cornerRadius = 18.0f;
+#include "engine/ui/icons/icon_shape.h"
+#include "engine/ui/ui_behaviour.h"
+
+namespace engine::ui {
+
+class IconSprite : public UIBehaviour {
+ public:
+  IconShape shape = IconShape::Disc;
+  float cornerRadius = 16.0f;
+
+  void OnEnable() override { Refresh(); }
+  void Update() override { Refresh(); }
+
+ private:
+  void Refresh();
+};
+
+}  // namespace engine::ui

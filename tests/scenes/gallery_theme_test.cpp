@@ -1,0 +1,165 @@
+// The shipped UI content: every template in content/ui/ is accepted under every theme
+// option, and the gallery built from them still fits a 540 × 960 phone with the
+// colour-blind palette and the large text scale — no text spilling out of its rectangle,
+// nothing off the screen.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/prefs.h"
+#include "engine/ui/rect_mask_2d.h"
+#include "engine/ui/templates/template_library.h"
+#include "engine/ui/text.h"
+#include "scenes/game_content.h"
+#include "scenes/headless_gallery.h"
+
+namespace {
+
+using engine::ui::RectTransform;
+using engine::ui::ThemeOptions;
+using testing_support::HeadlessGallery;
+
+const std::vector<ThemeOptions> kOptions = {
+    {"default", "normal"}, {"colorblind", "normal"}, {"default", "large"}, {"colorblind", "large"}};
+
+std::string Describe(const ThemeOptions& options) {
+  return options.palette + " / " + options.textScale;
+}
+
+std::string PathOf(const engine::GameObject* object) {
+  const engine::Transform* parent = object->transform()->parent();
+  return (parent != nullptr ? PathOf(parent->gameObject()) : "") + "/" + object->name;
+}
+
+bool UnderMask(const engine::GameObject* object) {
+  for (const engine::Transform* t = object->transform()->parent(); t != nullptr; t = t->parent()) {
+    if (t->gameObject()->GetComponent<engine::ui::RectMask2D>() != nullptr) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Glyph quads carry a pixel of transparent padding round each glyph: two canvas units on a
+// 540-pixel-wide screen, plus one for rounding.
+constexpr float kGlyphPadding = 3.0f;
+
+// The texts whose glyphs reach outside their own rectangles.
+std::vector<std::string> SpillingTexts(engine::GameObject* canvas) {
+  std::vector<std::string> spilling;
+  for (engine::ui::Text* text : canvas->GetComponentsInChildren<engine::ui::Text>()) {
+    const engine::ui::Rect& r = text->rectTransform()->rect();
+    for (const engine::ui::UIVertex& v : text->mesh().vertices()) {
+      const float slack = kGlyphPadding;
+      if (v.position.x < r.x - slack || v.position.x > r.xMax() + slack ||
+          v.position.y < r.y - slack || v.position.y > r.yMax() + slack) {
+        spilling.push_back(PathOf(text->gameObject()) + " \"" + text->text() + "\" " +
+                           std::to_string(v.position.x) + "," + std::to_string(v.position.y) +
+                           " outside " + std::to_string(r.x) + "," + std::to_string(r.y) + " " +
+                           std::to_string(r.width) + "x" + std::to_string(r.height));
+        break;
+      }
+    }
+  }
+  return spilling;
+}
+
+// The elements (outside scrolling viewports) that reach past the screen's edges.
+std::vector<std::string> OffScreen(engine::GameObject* canvas) {
+  const glm::vec2 screen = engine::ui::Screen::size();
+  std::vector<std::string> off;
+  for (RectTransform* rect : canvas->GetComponentsInChildren<RectTransform>()) {
+    if (UnderMask(rect->gameObject())) {
+      continue;
+    }
+    for (const glm::vec3& corner : rect->GetWorldCorners()) {
+      if (corner.x < -1 || corner.y < -1 || corner.x > screen.x + 1 || corner.y > screen.y + 1) {
+        off.push_back(PathOf(rect->gameObject()));
+        break;
+      }
+    }
+  }
+  return off;
+}
+
+bool Inside(const RectTransform* inner, const RectTransform* outer) {
+  const auto a = inner->GetWorldCorners();
+  const auto b = outer->GetWorldCorners();
+  return a[0].x >= b[0].x - 1 && a[0].y >= b[0].y - 1 && a[2].x <= b[2].x + 1 &&
+         a[2].y <= b[2].y + 1;
+}
+
+// The elements of a card (outside scrolling viewports) that reach past the card's edges,
+// where the next card would draw over them.
+std::vector<std::string> OutsideTheirCards(const RectTransform* page) {
+  std::vector<std::string> outside;
+  for (const RectTransform::Child& card : page->children()) {
+    if (card.rect->childCount() == 0) {
+      continue;  // a heading or the world window, not a card
+    }
+    for (RectTransform* rect : card.object->GetComponentsInChildren<RectTransform>()) {
+      if (!UnderMask(rect->gameObject()) && !Inside(rect, card.rect)) {
+        outside.push_back(PathOf(rect->gameObject()));
+      }
+    }
+  }
+  return outside;
+}
+
+class GalleryThemeTest : public ::testing::Test {
+ protected:
+  GalleryThemeTest() { engine::Prefs::Open({}); }
+  ~GalleryThemeTest() override { engine::Prefs::DeleteAll(); }
+
+  static void Choose(const ThemeOptions& options) {
+    engine::Prefs::SetString(ThemeOptions::kPaletteKey, options.palette);
+    engine::Prefs::SetString(ThemeOptions::kTextScaleKey, options.textScale);
+  }
+};
+
+TEST_F(GalleryThemeTest, EveryShippedTemplateIsAcceptedUnderEveryOption) {
+  for (const ThemeOptions& options : kOptions) {
+    const auto library = engine::ui::TemplateLibrary::Load(scenes::ContentFolder() / "ui", options);
+    EXPECT_TRUE(library.errors().empty()) << Describe(options) << ": " << library.errors().front();
+    EXPECT_EQ(library.theme().palette, options.palette);
+    EXPECT_EQ(library.theme().textScale, options.textScale);
+    for (const char* widget :
+         {"gallery", "card", "button_primary", "toggle", "slider", "chip", "swatch", "list_row"}) {
+      EXPECT_NE(library.Find(widget), nullptr) << widget;
+    }
+  }
+}
+
+TEST_F(GalleryThemeTest, TheGalleryFitsAPhoneUnderEveryOption) {
+  for (const ThemeOptions& options : kOptions) {
+    Choose(options);
+    HeadlessGallery gallery({540, 960});
+    engine::GameObject* canvas = gallery.index().gameObject();
+    EXPECT_EQ(SpillingTexts(canvas), std::vector<std::string>{}) << Describe(options);
+    EXPECT_EQ(OffScreen(canvas), std::vector<std::string>{}) << Describe(options);
+    const RectTransform* page = RectTransform::Of(canvas->transform()->Find("Page"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(OutsideTheirCards(page), std::vector<std::string>{}) << Describe(options);
+    EXPECT_EQ(gallery.index().clicks->label->text(), "Clicks: 0") << Describe(options);
+  }
+}
+
+TEST_F(GalleryThemeTest, ThePreferencesRestyleTheGallery) {
+  auto look = [](const ThemeOptions& options) {
+    Choose(options);
+    HeadlessGallery gallery({540, 960});
+    auto& index = gallery.index();
+    return std::pair{index.tapButton->GetComponent<engine::ui::Image>()->color(),
+                     index.clicks->label->fontSize()};
+  };
+  const auto [normalColor, normalSize] = look({"default", "normal"});
+  const auto [safeColor, safeSize] = look({"colorblind", "normal"});
+  const auto [largeColor, largeSize] = look({"default", "large"});
+  EXPECT_NE(safeColor, normalColor);
+  EXPECT_FLOAT_EQ(safeSize, normalSize);
+  EXPECT_EQ(largeColor, normalColor);
+  EXPECT_GT(largeSize, normalSize * 1.1f);
+}
+
+}  // namespace

@@ -4,10 +4,14 @@
 // BM_HourOfGameTime: one hour of game time run headless, frame by frame at 30 frames a
 // second, from a new player's park (levels 0: the program's headless run), a park halfway up
 // every upgrade track (50) and the busiest one (100); target under 5 s of wall time.
+//   bench_sim --write-save=DIR [--levels-percent=N]   writes DIR/SaveGame/data.bin, a park
+//   whose upgrades stand N % (default 100) up their tracks, for whole-game runs, and exits
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +21,7 @@
 #include "engine/core/prefs.h"
 #include "engine/core/run_report.h"
 #include "engine/nav/navigation_system.h"
+#include "park/core/data_serializer.h"
 #include "park/core/event_manager.h"
 #include "park/core/game_manager.h"
 #include "park/core/settings_loader.h"
@@ -36,6 +41,29 @@ std::filesystem::path ScratchFolder() {
   return folder;
 }
 
+ParkSettings ShippedSettings() {
+  auto settings = SettingsLoader::Load(SPLASHFALL_SOURCE_DIR "/content/park");
+  if (!settings.ok()) {
+    engine::Log::Error("[bench_sim]", settings.error);
+    std::abort();
+  }
+  return *settings.value;
+}
+
+int32_t Share(int32_t top, int percent) {
+  return std::max(1, top * percent / 100);
+}
+
+// Sets every upgrade track of `location` `percent` % up to its top level.
+void Climb(LocationData& location, const LocationSettings& s, int percent) {
+  location.slidesLevel = Share(s.slidesLevels.back().level, percent);
+  location.slidingPeriodLevel = Share(s.speedLevels.back().level, percent);
+  location.ticketLevel = Share(s.ticketLevels.back().level, percent);
+  location.lobbyCapacityLevel = Share(s.lobbyMaxLevel, percent);
+  location.queueCapacityLevel = Share(s.queueMaxLevel, percent);
+  location.customerFrequencyLevel = Share(s.customerFrequencyMaxLevel, percent);
+}
+
 // The managers and one world for location 0 with the shipped tuning, in a loop of its own.
 class Park {
  public:
@@ -44,19 +72,15 @@ class Park {
     // A level-up flushes the preferences; they go to a scratch folder of this run.
     engine::Prefs::Open(ScratchFolder());
     engine::RunReport::Clear();
-    auto settings = SettingsLoader::Load(SPLASHFALL_SOURCE_DIR "/content/park");
-    if (!settings.ok()) {
-      engine::Log::Error("[bench_sim]", settings.error);
-      std::abort();
-    }
+    ParkSettings settings = ShippedSettings();
     engine::GameObject* bus = engine::GameObject::Create("EventManager");
     bus->SetActive(false);
     bus->AddComponent<EventManager>();
     engine::GameObject* state = engine::GameObject::Create("GameManager");
     state->SetActive(false);
     game_ = state->AddComponent<GameManager>();
-    game_->globalSettings = settings.value->globalSettings;
-    game_->locationSettings = settings.value->locationSettings;
+    game_->globalSettings = settings.globalSettings;
+    game_->locationSettings = settings.locationSettings;
     bus->SetActive(true);
     state->SetActive(true);
     Climb(game_->CurrentLocation(), game_->locationSettings[0], percent);
@@ -82,16 +106,6 @@ class Park {
   }
 
  private:
-  static int32_t Share(int32_t top, int percent) { return std::max(1, top * percent / 100); }
-  static void Climb(LocationData& location, const LocationSettings& s, int percent) {
-    location.slidesLevel = Share(s.slidesLevels.back().level, percent);
-    location.slidingPeriodLevel = Share(s.speedLevels.back().level, percent);
-    location.ticketLevel = Share(s.ticketLevels.back().level, percent);
-    location.lobbyCapacityLevel = Share(s.lobbyMaxLevel, percent);
-    location.queueCapacityLevel = Share(s.queueMaxLevel, percent);
-    location.customerFrequencyLevel = Share(s.customerFrequencyMaxLevel, percent);
-  }
-
   engine::Loop loop_;
   GameManager* game_ = nullptr;
   SimWorld world_;
@@ -149,6 +163,34 @@ BENCHMARK(BM_HourOfGameTime)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
 
+// The save of a park `percent` % up every track of location 0, where the game reads it.
+int WriteSave(const std::filesystem::path& dataFolder, int percent) {
+  PlayerData data = PlayerData::GetDefaultPlayerData();
+  Climb(data.locationProgressList[0], ShippedSettings().locationSettings[0], percent);
+  return DataSerializer(dataFolder, [] {}).Save(data, "data") ? 0 : 1;
+}
+
+std::string FlagValue(int argc, char** argv, const char* flag, std::string fallback) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], flag, std::strlen(flag)) == 0) {
+      return argv[i] + std::strlen(flag);
+    }
+  }
+  return fallback;
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  std::string saveFolder = FlagValue(argc, argv, "--write-save=", "");
+  if (!saveFolder.empty()) {
+    return WriteSave(saveFolder, std::stoi(FlagValue(argc, argv, "--levels-percent=", "100")));
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

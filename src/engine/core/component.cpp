@@ -6,7 +6,10 @@
 namespace engine {
 
 Component::Component(const Component& other)
-    : Object(other), cloner_(other.cloner_), enabled_(other.enabled_) {}
+    : Object(other),
+      cloner_(other.cloner_),
+      enabled_(other.enabled_),
+      receivesFrameCallbacks_(other.receivesFrameCallbacks_) {}
 
 Component::~Component() {
   if (live_ && Loop::Exists()) {

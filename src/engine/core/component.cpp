@@ -9,7 +9,7 @@ Component::Component(const Component& other)
     : Object(other),
       cloner_(other.cloner_),
       enabled_(other.enabled_),
-      receivesFrameCallbacks_(other.receivesFrameCallbacks_) {}
+      callbacks_(other.callbacks_) {}
 
 Component::~Component() {
   if (live_ && Loop::Exists()) {

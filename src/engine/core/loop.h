@@ -5,12 +5,14 @@
 // Step(dt) advances exactly one frame of `dt` unscaled seconds, so tests and headless runs
 // are deterministic. Subsystems outside the core (input, tweens, layout, rendering) attach
 // to their phase with AddPhaseHook; per-loop services live as long as the loop.
+#include <array>
 #include <functional>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/callback_list.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine_runner.h"
 #include "engine/core/scene_manager.h"
@@ -51,7 +53,8 @@ class Loop {
   void SendApplicationFocus(bool focused);
   void SendApplicationQuit();
 
-  size_t LiveComponentCount() const;
+  // Components on one callback list (those active, enabled and overriding that callback).
+  size_t ListedCount(CallbackList list) const;
 
  private:
   friend class Component;
@@ -66,12 +69,12 @@ class Loop {
 
   void RunHooks(FramePhase phase);
   void RunStarts();
-  void ForEachStarted(void (Component::*callback)());
+  void ForEachStarted(CallbackList list, void (Component::*callback)());
   void RunFixedSteps(float scaledDeltaTime);
   void FlushDestroys();
-  void CompactLive();
+  void CompactLists();
   template <class F>
-  void ForEachLive(F&& f);
+  void ForEachListed(CallbackList list, F&& f);
 
   struct Hook {
     HookId id;
@@ -82,7 +85,13 @@ class Loop {
   std::unique_ptr<SceneManager> scenes_;
   RoutineRunner routines_;
   Scheduler scheduler_;
-  std::vector<Component*> live_;  // active and enabled, in the order they were enabled
+  // Active and enabled components, in the order they were enabled; a removed one leaves a
+  // null until the list is compacted at the end of the frame.
+  struct Listed {
+    std::vector<Component*> entries;
+    size_t holes = 0;
+  };
+  std::array<Listed, kCallbackListCount> lists_;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<GameObject>> destroyObjects_;
   std::vector<Ref<Component>> destroyComponents_;

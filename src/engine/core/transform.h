@@ -12,7 +12,7 @@ namespace engine {
 
 class Transform : public Component {
  public:
-  Transform() { receivesFrameCallbacks_ = false; }
+  Transform() = default;
   Transform(const Transform&) = default;
 
   glm::vec3 localPosition() const { return localPosition_; }

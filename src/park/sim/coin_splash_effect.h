@@ -9,7 +9,7 @@
 
 class CoinSplashEffect : public engine::Component {
  public:
-  CoinSplashEffect() { receivesFrameCallbacks_ = false; }
+  CoinSplashEffect() = default;
   CoinSplashEffect(const CoinSplashEffect&) = default;
 
   engine::Ref<engine::particles::ParticleSystem> particles;

@@ -26,6 +26,7 @@
 #include "park/core/game_manager.h"
 #include "park/core/settings_loader.h"
 #include "park/sim/sim_world.h"
+#include "support/park_levels.h"
 
 namespace {
 
@@ -50,20 +51,6 @@ ParkSettings ShippedSettings() {
   return *settings.value;
 }
 
-int32_t Share(int32_t top, int percent) {
-  return std::max(1, top * percent / 100);
-}
-
-// Sets every upgrade track of `location` `percent` % up to its top level.
-void Climb(LocationData& location, const LocationSettings& s, int percent) {
-  location.slidesLevel = Share(s.slidesLevels.back().level, percent);
-  location.slidingPeriodLevel = Share(s.speedLevels.back().level, percent);
-  location.ticketLevel = Share(s.ticketLevels.back().level, percent);
-  location.lobbyCapacityLevel = Share(s.lobbyMaxLevel, percent);
-  location.queueCapacityLevel = Share(s.queueMaxLevel, percent);
-  location.customerFrequencyLevel = Share(s.customerFrequencyMaxLevel, percent);
-}
-
 // The managers and one world for location 0 with the shipped tuning, in a loop of its own.
 class Park {
  public:
@@ -83,7 +70,8 @@ class Park {
     game_->locationSettings = settings.locationSettings;
     bus->SetActive(true);
     state->SetActive(true);
-    Climb(game_->CurrentLocation(), game_->locationSettings[0], percent);
+    testing_support::ClimbUpgradeTracks(game_->CurrentLocation(), game_->locationSettings[0],
+                                        percent);
     world_.Build(game_->locationSettings[0]);
     world_.Activate();
     loop_.Step(kFrame);
@@ -166,7 +154,8 @@ BENCHMARK(BM_HourOfGameTime)
 // The save of a park `percent` % up every track of location 0, where the game reads it.
 int WriteSave(const std::filesystem::path& dataFolder, int percent) {
   PlayerData data = PlayerData::GetDefaultPlayerData();
-  Climb(data.locationProgressList[0], ShippedSettings().locationSettings[0], percent);
+  testing_support::ClimbUpgradeTracks(data.locationProgressList[0],
+                                      ShippedSettings().locationSettings[0], percent);
   return DataSerializer(dataFolder, [] {}).Save(data, "data") ? 0 : 1;
 }
 

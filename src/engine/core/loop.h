@@ -8,8 +8,6 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/callback_list.h"
@@ -99,19 +97,25 @@ class Loop {
   HookId nextHookId_ = 1;
   double fixedAccumulator_ = 0.0;
   int iterating_ = 0;
-  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+  static inline size_t nextServiceSlot_ = 0;
+  std::vector<void*> services_;  // by slot; owned by serviceOrder_
   std::vector<std::shared_ptr<void>> serviceOrder_;
   Loop* previous_ = nullptr;
 };
 
 template <class T>
 T& Loop::Service() {
-  auto found = services_.find(typeid(T));
-  if (found != services_.end()) {
-    return *static_cast<T*>(found->second.get());
+  // Each service type gets a slot number once per process; a loop keeps its services by it,
+  // so the frequent lookups (every renderer enabled, every animator's frame) cost an index.
+  static const size_t slot = nextServiceSlot_++;
+  if (slot < services_.size() && services_[slot] != nullptr) {
+    return *static_cast<T*>(services_[slot]);
   }
   auto service = std::make_shared<T>(*this);
-  services_[typeid(T)] = service;
+  if (services_.size() <= slot) {
+    services_.resize(slot + 1, nullptr);
+  }
+  services_[slot] = service.get();
   serviceOrder_.push_back(service);
   return *service;
 }

@@ -101,6 +101,10 @@ class Component : public Object {
   bool live_ = false;
   bool destroyed_ = false;
   bool pendingDestroy_ = false;
+  // Whether it ever started a routine or scheduled a call: most components never do, and
+  // they then have nothing to stop when deactivated (a pooled figure has dozens of parts).
+  bool ranRoutines_ = false;
+  bool scheduledCalls_ = false;
   uint8_t callbacks_ = 0;  // set by AddComponent from the class's overrides; copied by clones
   std::array<size_t, kCallbackListCount> listSlots_{};
 };

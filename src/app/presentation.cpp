@@ -87,6 +87,7 @@ void Presentation::Attach(bool withSound) {
   pass.SetFonts(fonts_.get());
   // A window shows every frame; headless, only a frame that a screenshot asks for is drawn.
   pass.drawEveryFrame = windowed_;
+  pass.skipPictureWorkWhenUndrawn = !windowed_;
   loop_.Service<engine::ui::UiSystem>().SetFonts(fonts_.get());
   loop_.Service<engine::ui::EventSystem>().SetSceneRay([](glm::vec2 point) {
     return engine::render::CameraComponent::MainCameraRay(point, engine::ui::Screen::size());

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/render/components/render_pass.h"
 
 namespace engine::anim {
 namespace {
@@ -193,7 +194,9 @@ void Animator::Tick(float deltaTime) {
   if (const AnimatorTransition* transition = NextTransition()) {
     Take(*transition);
   }
-  Evaluate();
+  if (render::RenderPass::Current().PictureWorkWanted()) {
+    Evaluate();
+  }
 }
 
 void Animator::Evaluate() {

@@ -5,7 +5,9 @@
 // time on scaled time, takes at most one transition, and writes the state's pose (crossfaded
 // from the previous pose while a transition runs) into the named child parts. Parameters and the
 // state are kept while the figure is hidden. Parameter names that were never declared are logged
-// and ignored.
+// and ignored. In a frame the renderer will not draw and says it may skip picture work, the
+// state machine still runs (so states, triggers and their timing are the same) but no pose is
+// written.
 //
 //   auto* animator = figure->AddComponent<Animator>(customerController);
 //   animator->SetInteger("State", 1);  // starts walking, crossfading from the idle pose

@@ -35,16 +35,22 @@ size_t SoundBank::LoadDirectory(const std::filesystem::path& directory, int samp
                  "skipping sound patch " + file.filename().string() + ": " + parsed.error);
       continue;
     }
-    clips_[parsed.patch->name] =
-        std::make_shared<const AudioClip>(Synthesize(*parsed.patch, sampleRate));
+    sounds_[parsed.patch->name] = Sound{*parsed.patch, sampleRate, nullptr};
     ++made;
   }
   return made;
 }
 
 std::shared_ptr<const AudioClip> SoundBank::Get(std::string_view name) const {
-  const auto found = clips_.find(name);
-  return found == clips_.end() ? nullptr : found->second;
+  const auto found = sounds_.find(name);
+  if (found == sounds_.end()) {
+    return nullptr;
+  }
+  const Sound& sound = found->second;
+  if (!sound.clip) {
+    sound.clip = std::make_shared<const AudioClip>(Synthesize(sound.patch, sound.sampleRate));
+  }
+  return sound.clip;
 }
 
 }  // namespace engine::audio

@@ -6,7 +6,10 @@
 namespace engine {
 
 Component::Component(const Component& other)
-    : Object(other), cloner_(other.cloner_), enabled_(other.enabled_) {}
+    : Object(other),
+      cloner_(other.cloner_),
+      enabled_(other.enabled_),
+      callbacks_(other.callbacks_) {}
 
 Component::~Component() {
   if (live_ && Loop::Exists()) {
@@ -40,7 +43,9 @@ void Component::Sync() {
       loop.Unregister(this);
       Disable();
     }
-    loop.routines().StopAll(this);
+    if (ranRoutines_) {
+      loop.routines().StopAll(this);
+    }
     return;
   }
   if (!awoken_) {
@@ -80,8 +85,12 @@ void Component::TearDown() {
     Disable();
   }
   destroyed_ = true;
-  loop.routines().StopAll(this);
-  loop.scheduler().CancelAll(this);
+  if (ranRoutines_) {
+    loop.routines().StopAll(this);
+  }
+  if (scheduledCalls_) {
+    loop.scheduler().CancelAll(this);
+  }
   if (awoken_) {
     OnDestroy();
   }
@@ -92,6 +101,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     Log::Warning("[Routine]", "cannot start a routine on inactive object " + name());
     return {};
   }
+  ranRoutines_ = true;
   return Loop::Current().routines().Start(this, std::move(routine));
 }
 
@@ -103,6 +113,7 @@ void Component::StopAllRoutines() {
 }
 
 void Component::Invoke(const std::string& method, float delay, std::function<void()> call) {
+  scheduledCalls_ = true;
   Loop::Current().scheduler().Schedule(this, method, delay, 0.0f, std::move(call));
 }
 
@@ -112,6 +123,7 @@ void Component::InvokeRepeating(const std::string& method, float delay, float ra
     Log::Warning("[Invoke]", "InvokeRepeating needs a positive rate: " + method);
     return;
   }
+  scheduledCalls_ = true;
   Loop::Current().scheduler().Schedule(this, method, delay, rate, std::move(call));
 }
 

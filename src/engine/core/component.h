@@ -8,11 +8,15 @@
 //   OnDestroy  once, when it or its object is destroyed (only if it was awoken)
 // Routines stop when the object is deactivated or destroyed; disabling the component alone
 // does not stop them.
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "engine/core/callback_list.h"
 #include "engine/core/connection.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
@@ -86,6 +90,12 @@ class Component : public Object {
   friend class Loop;
   friend std::unique_ptr<GameObject> CloneTree(const GameObject&, ObjectMap&);
   using Cloner = std::unique_ptr<Component> (*)(const Component&);
+  // Bit i: on CallbackList i; kWantsStart: needs its Start (or a start before its first
+  // frame callback).
+  static constexpr uint8_t kWantsStart = 1u << kCallbackListCount;
+  template <class T>
+  static constexpr uint8_t CallbacksOf();
+  bool On(CallbackList list) const { return (callbacks_ >> static_cast<int>(list)) & 1u; }
 
   // Brings the callbacks in line with the object's activity and the enabled flag.
   void Sync();
@@ -101,14 +111,32 @@ class Component : public Object {
   bool live_ = false;
   bool destroyed_ = false;
   bool pendingDestroy_ = false;
-  size_t updateSlot_ = 0;
   std::vector<Connection> whileEnabled_;
-
- protected:
-  // Components with no per-frame work (a Transform, say) stay off the update list, which
-  // keeps the loop's cost proportional to what actually runs.
-  bool receivesFrameCallbacks_ = true;
+  // Whether it ever started a routine or scheduled a call: most components never do, and
+  // they then have nothing to stop when deactivated (a pooled figure has dozens of parts).
+  bool ranRoutines_ = false;
+  bool scheduledCalls_ = false;
+  uint8_t callbacks_ = 0;  // set by AddComponent from the class's overrides; copied by clones
+  std::array<size_t, kCallbackListCount> listSlots_{};
 };
+
+template <class T>
+constexpr uint8_t Component::CallbacksOf() {
+  using Hook = void (Component::*)();
+  using FlagHook = void (Component::*)(bool);
+  constexpr bool update = !std::is_same_v<decltype(&T::Update), Hook>;
+  constexpr bool lateUpdate = !std::is_same_v<decltype(&T::LateUpdate), Hook>;
+  constexpr bool fixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), Hook>;
+  constexpr bool application = !std::is_same_v<decltype(&T::OnApplicationPause), FlagHook> ||
+                               !std::is_same_v<decltype(&T::OnApplicationFocus), FlagHook> ||
+                               !std::is_same_v<decltype(&T::OnApplicationQuit), Hook>;
+  constexpr bool start = !std::is_same_v<decltype(&T::Start), Hook>;
+  return (update ? 1u << static_cast<int>(CallbackList::Update) : 0u) |
+         (lateUpdate ? 1u << static_cast<int>(CallbackList::LateUpdate) : 0u) |
+         (fixedUpdate ? 1u << static_cast<int>(CallbackList::FixedUpdate) : 0u) |
+         (application ? 1u << static_cast<int>(CallbackList::ApplicationEvents) : 0u) |
+         (start || update || lateUpdate || fixedUpdate ? kWantsStart : 0u);
+}
 
 }  // namespace engine
 

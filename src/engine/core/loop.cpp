@@ -47,16 +47,16 @@ void Loop::Step(float unscaledDeltaTime) {
   RunHooks(FramePhase::Input);
   RunStarts();
   RunFixedSteps(Time::deltaTime);
-  ForEachStarted(&Component::Update);
+  ForEachStarted(CallbackList::Update, &Component::Update);
   routines_.Step();
   scheduler_.Step();
   RunHooks(FramePhase::Tweens);
-  ForEachStarted(&Component::LateUpdate);
+  ForEachStarted(CallbackList::LateUpdate, &Component::LateUpdate);
   RunHooks(FramePhase::Layout);
   RunHooks(FramePhase::Render);
   routines_.EndOfFrame();
   FlushDestroys();
-  CompactLive();
+  CompactLists();
 }
 
 Loop::HookId Loop::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
@@ -79,19 +79,25 @@ void Loop::RunHooks(FramePhase phase) {
 }
 
 void Loop::Register(Component* component) {
-  if (!component->receivesFrameCallbacks_) {
-    return;
+  for (size_t i = 0; i < kCallbackListCount; ++i) {
+    if (component->On(static_cast<CallbackList>(i))) {
+      component->listSlots_[i] = lists_[i].entries.size();
+      lists_[i].entries.push_back(component);
+    }
   }
-  component->updateSlot_ = live_.size();
-  live_.push_back(component);
-  if (!component->started_) {
+  if ((component->callbacks_ & Component::kWantsStart) && !component->started_) {
     pendingStart_.emplace_back(component);
   }
 }
 
 void Loop::Unregister(Component* component) {
-  if (component->updateSlot_ < live_.size() && live_[component->updateSlot_] == component) {
-    live_[component->updateSlot_] = nullptr;
+  for (size_t i = 0; i < kCallbackListCount; ++i) {
+    Listed& list = lists_[i];
+    size_t slot = component->listSlots_[i];
+    if (slot < list.entries.size() && list.entries[slot] == component) {
+      list.entries[slot] = nullptr;
+      ++list.holes;
+    }
   }
 }
 
@@ -109,19 +115,20 @@ void Loop::RunStarts() {
 }
 
 template <class F>
-void Loop::ForEachLive(F&& f) {
+void Loop::ForEachListed(CallbackList list, F&& f) {
   ++iterating_;
-  size_t count = live_.size();
+  std::vector<Component*>& entries = lists_[static_cast<size_t>(list)].entries;
+  size_t count = entries.size();
   for (size_t i = 0; i < count; ++i) {
-    if (Component* component = live_[i]) {
+    if (Component* component = entries[i]) {
       f(component);
     }
   }
   --iterating_;
 }
 
-void Loop::ForEachStarted(void (Component::*callback)()) {
-  ForEachLive([callback](Component* c) {
+void Loop::ForEachStarted(CallbackList list, void (Component::*callback)()) {
+  ForEachListed(list, [callback](Component* c) {
     if (c->started_) {
       (c->*callback)();
     }
@@ -135,7 +142,7 @@ void Loop::RunFixedSteps(float scaledDeltaTime) {
     fixedAccumulator_ -= Time::fixedDeltaTime;
     Time::inFixedTimeStep = true;
     Time::deltaTime = Time::fixedDeltaTime;
-    ForEachStarted(&Component::FixedUpdate);
+    ForEachStarted(CallbackList::FixedUpdate, &Component::FixedUpdate);
   }
   Time::inFixedTimeStep = false;
   Time::deltaTime = frameDelta;
@@ -174,30 +181,40 @@ void Loop::FlushDestroys() {
   }
 }
 
-void Loop::CompactLive() {
-  if (iterating_ > 0 || std::find(live_.begin(), live_.end(), nullptr) == live_.end()) {
+void Loop::CompactLists() {
+  if (iterating_ > 0) {
     return;
   }
-  std::erase(live_, nullptr);
-  for (size_t i = 0; i < live_.size(); ++i) {
-    live_[i]->updateSlot_ = i;
+  for (size_t i = 0; i < kCallbackListCount; ++i) {
+    Listed& list = lists_[i];
+    if (list.holes == 0) {
+      continue;
+    }
+    std::erase(list.entries, nullptr);
+    list.holes = 0;
+    for (size_t slot = 0; slot < list.entries.size(); ++slot) {
+      list.entries[slot]->listSlots_[i] = slot;
+    }
   }
 }
 
-size_t Loop::LiveComponentCount() const {
-  return std::count_if(live_.begin(), live_.end(), [](Component* c) { return c != nullptr; });
+size_t Loop::ListedCount(CallbackList list) const {
+  const Listed& listed = lists_[static_cast<size_t>(list)];
+  return listed.entries.size() - listed.holes;
 }
 
 void Loop::SendApplicationPause(bool paused) {
-  ForEachLive([paused](Component* c) { c->OnApplicationPause(paused); });
+  ForEachListed(CallbackList::ApplicationEvents,
+                [paused](Component* c) { c->OnApplicationPause(paused); });
 }
 
 void Loop::SendApplicationFocus(bool focused) {
-  ForEachLive([focused](Component* c) { c->OnApplicationFocus(focused); });
+  ForEachListed(CallbackList::ApplicationEvents,
+                [focused](Component* c) { c->OnApplicationFocus(focused); });
 }
 
 void Loop::SendApplicationQuit() {
-  ForEachLive([](Component* c) { c->OnApplicationQuit(); });
+  ForEachListed(CallbackList::ApplicationEvents, [](Component* c) { c->OnApplicationQuit(); });
 }
 
 }  // namespace engine

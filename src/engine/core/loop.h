@@ -5,12 +5,12 @@
 // Step(dt) advances exactly one frame of `dt` unscaled seconds, so tests and headless runs
 // are deterministic. Subsystems outside the core (input, tweens, layout, rendering) attach
 // to their phase with AddPhaseHook; per-loop services live as long as the loop.
+#include <array>
 #include <functional>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/core/callback_list.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine_runner.h"
 #include "engine/core/scene_manager.h"
@@ -51,7 +51,8 @@ class Loop {
   void SendApplicationFocus(bool focused);
   void SendApplicationQuit();
 
-  size_t LiveComponentCount() const;
+  // Components on one callback list (those active, enabled and overriding that callback).
+  size_t ListedCount(CallbackList list) const;
 
  private:
   friend class Component;
@@ -66,12 +67,12 @@ class Loop {
 
   void RunHooks(FramePhase phase);
   void RunStarts();
-  void ForEachStarted(void (Component::*callback)());
+  void ForEachStarted(CallbackList list, void (Component::*callback)());
   void RunFixedSteps(float scaledDeltaTime);
   void FlushDestroys();
-  void CompactLive();
+  void CompactLists();
   template <class F>
-  void ForEachLive(F&& f);
+  void ForEachListed(CallbackList list, F&& f);
 
   struct Hook {
     HookId id;
@@ -82,7 +83,13 @@ class Loop {
   std::unique_ptr<SceneManager> scenes_;
   RoutineRunner routines_;
   Scheduler scheduler_;
-  std::vector<Component*> live_;  // active and enabled, in the order they were enabled
+  // Active and enabled components, in the order they were enabled; a removed one leaves a
+  // null until the list is compacted at the end of the frame.
+  struct Listed {
+    std::vector<Component*> entries;
+    size_t holes = 0;
+  };
+  std::array<Listed, kCallbackListCount> lists_;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<GameObject>> destroyObjects_;
   std::vector<Ref<Component>> destroyComponents_;
@@ -90,19 +97,25 @@ class Loop {
   HookId nextHookId_ = 1;
   double fixedAccumulator_ = 0.0;
   int iterating_ = 0;
-  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+  static inline size_t nextServiceSlot_ = 0;
+  std::vector<void*> services_;  // by slot; owned by serviceOrder_
   std::vector<std::shared_ptr<void>> serviceOrder_;
   Loop* previous_ = nullptr;
 };
 
 template <class T>
 T& Loop::Service() {
-  auto found = services_.find(typeid(T));
-  if (found != services_.end()) {
-    return *static_cast<T*>(found->second.get());
+  // Each service type gets a slot number once per process; a loop keeps its services by it,
+  // so the frequent lookups (every renderer enabled, every animator's frame) cost an index.
+  static const size_t slot = nextServiceSlot_++;
+  if (slot < services_.size() && services_[slot] != nullptr) {
+    return *static_cast<T*>(services_[slot]);
   }
   auto service = std::make_shared<T>(*this);
-  services_[typeid(T)] = service;
+  if (services_.size() <= slot) {
+    services_.resize(slot + 1, nullptr);
+  }
+  services_[slot] = service.get();
   serviceOrder_.push_back(service);
   return *service;
 }

@@ -43,25 +43,89 @@ glm::vec3 Transform::QuaternionToEuler(glm::quat rotation) {
   return {WrapDegrees(d.x), WrapDegrees(d.y), WrapDegrees(d.z)};
 }
 
+Transform::Transform(const Transform& other)
+    : Component(other),
+      localPosition_(other.localPosition_),
+      localRotation_(other.localRotation_),
+      localScale_(other.localScale_) {}
+
+void Transform::SetLocalPosition(glm::vec3 value) {
+  localPosition_ = value;
+  MarkStale();
+}
+void Transform::SetLocalRotation(glm::quat value) {
+  localRotation_ = glm::normalize(value);
+  MarkStale();
+}
+void Transform::SetLocalScale(glm::vec3 value) {
+  localScale_ = value;
+  MarkStale();
+}
+
+void Transform::OnTransformParentChanged() {
+  MarkStale();
+}
+
+void Transform::MarkStale() {
+  if (worldStale_ && inverseStale_) {
+    return;
+  }
+  worldStale_ = true;
+  inverseStale_ = true;
+  for (const auto& child : gameObject()->children_) {
+    child->transform()->MarkStale();
+  }
+}
+
+const glm::mat4& Transform::World() const {
+  if (worldStale_) {
+    glm::mat4 local = glm::mat4_cast(localRotation_);
+    for (int axis = 0; axis < 3; ++axis) {
+      local[axis] *= localScale_[axis];
+    }
+    local[3] = glm::vec4(localPosition_, 1.0f);
+    Transform* up = parent();
+    world_ = up ? up->World() * local : local;
+    worldRotation_ = up ? up->worldRotation_ * localRotation_ : localRotation_;
+    worldStale_ = false;
+  }
+  return world_;
+}
+
+const glm::mat4& Transform::InverseWorld() const {
+  if (inverseStale_) {
+    // (T R S)^-1 = S^-1 R^T T^-1, rows of R^T scaled by 1/s.
+    glm::mat4 inverse = glm::mat4_cast(glm::conjugate(localRotation_));
+    for (int axis = 0; axis < 3; ++axis) {
+      float s = localScale_[axis];
+      float inv = s != 0.0f ? 1.0f / s : 0.0f;
+      for (int column = 0; column < 3; ++column) {
+        inverse[column][axis] *= inv;
+      }
+    }
+    inverse[3] = glm::vec4(-glm::vec3(inverse * glm::vec4(localPosition_, 0.0f)), 1.0f);
+    Transform* up = parent();
+    inverseWorld_ = up ? inverse * up->InverseWorld() : inverse;
+    inverseStale_ = false;
+  }
+  return inverseWorld_;
+}
+
 glm::mat4 Transform::localToWorldMatrix() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
-                    glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
-  Transform* up = parent();
-  return up ? up->localToWorldMatrix() * local : local;
+  return World();
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const {
-  return glm::inverse(localToWorldMatrix());
+  return InverseWorld();
 }
 
 glm::vec3 Transform::position() const {
-  Transform* up = parent();
-  return up ? up->TransformPoint(localPosition_) : localPosition_;
+  return glm::vec3(World()[3]);
 }
 
 glm::quat Transform::rotation() const {
-  Transform* up = parent();
-  return up ? up->rotation() * localRotation_ : localRotation_;
+  World();
+  return worldRotation_;
 }
 
 glm::vec3 Transform::lossyScale() const {
@@ -71,7 +135,7 @@ glm::vec3 Transform::lossyScale() const {
 
 void Transform::SetPosition(glm::vec3 value) {
   Transform* up = parent();
-  localPosition_ = up ? up->InverseTransformPoint(value) : value;
+  SetLocalPosition(up ? up->InverseTransformPoint(value) : value);
 }
 
 void Transform::SetRotation(glm::quat value) {
@@ -103,11 +167,11 @@ glm::vec3 Transform::up() const {
 }
 
 glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
-  return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
+  return glm::vec3(World() * glm::vec4(local, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
-  return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
+  return glm::vec3(InverseWorld() * glm::vec4(world, 1.0f));
 }
 
 glm::vec3 Transform::TransformDirection(glm::vec3 local) const {
@@ -151,6 +215,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale_[axis] = worldScale[axis] / parentScale[axis];
       }
     }
+    MarkStale();
   }
 }
 

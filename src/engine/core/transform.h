@@ -1,6 +1,11 @@
 #pragma once
 // Position, rotation and scale of an object relative to its parent, and the hierarchy
-// itself. World values are worked out from the parent chain when asked for.
+// itself. World values are worked out from the parent chain when first asked for and kept
+// until this transform or one above it moves: a change marks the transform and everything
+// under it stale (stopping at a part already stale, since everything under a stale
+// transform is stale too), so a moving object costs one matrix per frame, not one per
+// question, and a still one costs nothing. The inverse is composed from the inverted
+// position, rotation and scale of each level, never a general 4×4 inverse.
 #include <string>
 
 #include <glm/glm.hpp>
@@ -12,15 +17,16 @@ namespace engine {
 
 class Transform : public Component {
  public:
-  Transform() { receivesFrameCallbacks_ = false; }
-  Transform(const Transform&) = default;
+  Transform() = default;
+  // A copy takes the pose but not the cached world values: it may sit under another parent.
+  Transform(const Transform& other);
 
   glm::vec3 localPosition() const { return localPosition_; }
   glm::quat localRotation() const { return localRotation_; }
   glm::vec3 localScale() const { return localScale_; }
-  void SetLocalPosition(glm::vec3 value) { localPosition_ = value; }
-  void SetLocalRotation(glm::quat value) { localRotation_ = glm::normalize(value); }
-  void SetLocalScale(glm::vec3 value) { localScale_ = value; }
+  void SetLocalPosition(glm::vec3 value);
+  void SetLocalRotation(glm::quat value);
+  void SetLocalScale(glm::vec3 value);
 
   glm::vec3 position() const;
   glm::quat rotation() const;
@@ -61,10 +67,23 @@ class Transform : public Component {
   static glm::quat EulerToQuaternion(glm::vec3 degrees);
   static glm::vec3 QuaternionToEuler(glm::quat rotation);
 
+  void OnTransformParentChanged() override;
+
  private:
+  void MarkStale();
+  const glm::mat4& World() const;
+  const glm::mat4& InverseWorld() const;
+
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
+
+  // Runtime state: the world values of the current pose, valid while not stale.
+  mutable glm::mat4 world_{1.0f};
+  mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable glm::mat4 inverseWorld_{1.0f};
+  mutable bool worldStale_ = true;
+  mutable bool inverseStale_ = true;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/nav/recast_pipeline.h"
 
+#include <DetourAlloc.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -161,8 +163,8 @@ Polygons BuildPolygons(rcContext& ctx, const rcConfig& cfg, rcCompactHeightfield
   return out;
 }
 
-NavMesh::DetourMesh ToDetour(const rcConfig& cfg, const Polygons& polygons,
-                             const NavMeshBuildSettings& s) {
+std::vector<uint8_t> ToDetourData(const rcConfig& cfg, const Polygons& polygons,
+                                  const NavMeshBuildSettings& s) {
   const rcPolyMesh& pm = *polygons.mesh;
   const rcPolyMeshDetail& dm = *polygons.detail;
   dtNavMeshCreateParams params{};
@@ -191,10 +193,23 @@ NavMesh::DetourMesh ToDetour(const rcConfig& cfg, const Polygons& polygons,
   if (!dtCreateNavMeshData(&params, &data, &size)) {
     Log::Warning(kTag, "Detour refused the polygons ({} polygons, {} vertices)", pm.npolys,
                  pm.nverts);
+    return {};
+  }
+  std::vector<uint8_t> bytes(data, data + size);
+  dtFree(data);
+  return bytes;
+}
+
+NavMesh::DetourMesh ToDetour(std::span<const uint8_t> bytes) {
+  // Detour keeps (and frees) its own copy of the tile.
+  auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(bytes.size()), DT_ALLOC_PERM));
+  if (data == nullptr) {
     return nullptr;
   }
+  std::copy(bytes.begin(), bytes.end(), data);
   NavMesh::DetourMesh mesh(dtAllocNavMesh());
-  if (!mesh || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
+  if (!mesh ||
+      dtStatusFailed(mesh->init(data, static_cast<int>(bytes.size()), DT_TILE_FREE_DATA))) {
     dtFree(data);
     return nullptr;
   }
@@ -242,20 +257,20 @@ float MeasureSurfaceOffset(const dtNavMesh& mesh, const NavMeshSource& source,
 
 }  // namespace
 
-std::shared_ptr<NavMesh> BuildNavMesh(const NavMeshSource& source,
-                                      const NavMeshBuildSettings& settings) {
+std::optional<BakedNavMesh> BakeNavMesh(const NavMeshSource& source,
+                                        const NavMeshBuildSettings& settings) {
   if (source.triangles.empty()) {
     Log::Warning(kTag, "no walkable ground was given");
-    return nullptr;
+    return std::nullopt;
   }
   if (!SettingsUsable(settings)) {
     Log::Warning(kTag, "cell sizes and agent height must be positive");
-    return nullptr;
+    return std::nullopt;
   }
   rcConfig cfg = MakeConfig(source, settings);
   if (!GridUsable(cfg)) {
     Log::Warning(kTag, "the ground is not finite or too large for a {} m grid", settings.cellSize);
-    return nullptr;
+    return std::nullopt;
   }
   LogContext ctx;
   Heightfield solid = Rasterize(ctx, cfg, source);
@@ -263,14 +278,31 @@ std::shared_ptr<NavMesh> BuildNavMesh(const NavMeshSource& source,
   Polygons polygons = chf ? BuildPolygons(ctx, cfg, *chf) : Polygons{};
   if (!polygons.mesh || polygons.mesh->npolys == 0) {
     Log::Warning(kTag, "the ground gave no walkable polygons");
-    return nullptr;
+    return std::nullopt;
   }
-  NavMesh::DetourMesh mesh = ToDetour(cfg, polygons, settings);
+  BakedNavMesh baked;
+  baked.tile = ToDetourData(cfg, polygons, settings);
+  NavMesh::DetourMesh mesh = baked.tile.empty() ? nullptr : ToDetour(baked.tile);
+  if (!mesh) {
+    return std::nullopt;
+  }
+  baked.surfaceOffset = MeasureSurfaceOffset(*mesh, source, settings);
+  return baked;
+}
+
+std::shared_ptr<NavMesh> LoadBakedNavMesh(const BakedNavMesh& baked,
+                                          const NavMeshBuildSettings& settings) {
+  NavMesh::DetourMesh mesh = ToDetour(baked.tile);
   if (!mesh) {
     return nullptr;
   }
-  float offset = MeasureSurfaceOffset(*mesh, source, settings);
-  return std::make_shared<NavMesh>(std::move(mesh), settings, offset);
+  return std::make_shared<NavMesh>(std::move(mesh), settings, baked.surfaceOffset);
+}
+
+std::shared_ptr<NavMesh> BuildNavMesh(const NavMeshSource& source,
+                                      const NavMeshBuildSettings& settings) {
+  std::optional<BakedNavMesh> baked = BakeNavMesh(source, settings);
+  return baked ? LoadBakedNavMesh(*baked, settings) : nullptr;
 }
 
 }  // namespace engine::nav

@@ -143,6 +143,7 @@ void RectTransform::NotifyRectChanged() {
 }
 
 void RectTransform::OnTransformParentChanged() {
+  Transform::OnTransformParentChanged();
   Refresh();
   LayoutRebuilder::MarkLayoutForRebuild(this);
 }

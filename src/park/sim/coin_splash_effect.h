@@ -10,7 +10,7 @@
 
 class CoinSplashEffect : public engine::Component {
  public:
-  CoinSplashEffect() { receivesFrameCallbacks_ = false; }
+  CoinSplashEffect() = default;
   CoinSplashEffect(const CoinSplashEffect&) = default;
 
   engine::Ref<engine::particles::ParticleSystem> particles;

@@ -2,6 +2,8 @@
 // rider lands in the water, the floating coin, and the way out.
 #include <algorithm>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
@@ -10,6 +12,7 @@
 #include "engine/render/components/billboard.h"
 #include "engine/render/components/camera_component.h"
 #include "engine/render/components/text3d.h"
+#include "engine/tween/path_follow_tween.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweening.h"
 #include "park/boosters/boost_buttons.h"
@@ -97,14 +100,19 @@ void Customer::Slide(const ScenePath& entrancePath, const ScenePath& slidePath,
 
 void Customer::AppendPathMoves(engine::tween::Sequence& sequence, const ScenePath& path,
                                float slideSpeed) {
-  engine::Transform* figure = transform();
+  if (path.size() < 2) {
+    return;
+  }
+  // One leg per point after the first: a straight line at the slide's speed, turning to the
+  // point's rotation on the way.
+  std::vector<engine::tween::PathLeg> legs;
+  legs.reserve(path.size() - 1);
   for (size_t i = 1; i < path.size(); ++i) {
     glm::vec3 to = path[i]->position();
     float seconds = glm::distance(path[i - 1]->position(), to) / slideSpeed;
-    sequence.Append(
-        engine::tween::DOMove(figure, to, seconds).SetEase(engine::tween::Ease::Linear));
-    sequence.Join(engine::tween::DORotateQuaternion(figure, path[i]->rotation(), seconds));
+    legs.push_back({to, path[i]->rotation(), seconds});
   }
+  sequence.Append(engine::tween::DOFollowPath(transform(), std::move(legs)));
 }
 
 void Customer::CustomerDone() {

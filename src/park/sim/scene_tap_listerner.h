@@ -6,7 +6,7 @@
 
 class SceneTapListerner : public engine::Component, public engine::ui::IPointerClickHandler {
  public:
-  SceneTapListerner() { receivesFrameCallbacks_ = false; }
+  SceneTapListerner() = default;
   SceneTapListerner(const SceneTapListerner&) = default;
 
   void OnPointerClick(engine::ui::PointerEventData& eventData) override;

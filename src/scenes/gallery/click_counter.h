@@ -12,7 +12,7 @@ namespace scenes::gallery {
 
 class ClickCounter : public engine::Component {
  public:
-  ClickCounter() { receivesFrameCallbacks_ = false; }
+  ClickCounter() = default;
   ClickCounter(const ClickCounter&) = default;
 
   engine::Ref<engine::ui::Text> label;

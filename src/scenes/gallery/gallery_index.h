@@ -17,7 +17,7 @@ namespace scenes::gallery {
 
 class GalleryIndex : public engine::Component {
  public:
-  GalleryIndex() { receivesFrameCallbacks_ = false; }
+  GalleryIndex() = default;
   GalleryIndex(const GalleryIndex&) = default;
 
   // The gallery in the current loop's scenes, or null.

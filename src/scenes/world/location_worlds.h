@@ -14,7 +14,7 @@ namespace scenes {
 
 class LocationWorlds : public engine::Component {
  public:
-  LocationWorlds() { receivesFrameCallbacks_ = false; }
+  LocationWorlds() = default;
   LocationWorlds(const LocationWorlds&) = default;
 
   std::vector<engine::Ref<ParkWorld>> worlds;

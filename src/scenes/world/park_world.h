@@ -21,7 +21,7 @@ namespace scenes {
 
 class ParkWorld : public engine::Component {
  public:
-  ParkWorld() { receivesFrameCallbacks_ = false; }
+  ParkWorld() = default;
   ParkWorld(const ParkWorld&) = default;
 
   int locationNumber = 0;

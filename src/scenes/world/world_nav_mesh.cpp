@@ -4,12 +4,15 @@
 
 #include <glm/trigonometric.hpp>
 
+#include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/nav/nav_mesh_cache.h"
 #include "scenes/world/prop_builder.h"
 
 namespace scenes {
 namespace {
 
+constexpr char kNavMeshCacheFolder[] = "cache/navmesh";
 constexpr float kPoolDepth = 0.4f;
 constexpr float kPropHeight = 1.0f;
 
@@ -80,7 +83,12 @@ void AddWorldToNavMesh(const ParkWorldData& world, engine::nav::NavMeshBuilder& 
 std::shared_ptr<engine::nav::NavMesh> BuildWorldNavMesh(const ParkWorldData& world) {
   engine::nav::NavMeshBuilder builder;
   AddWorldToNavMesh(world, builder);
-  std::shared_ptr<engine::nav::NavMesh> mesh = builder.Build();
+  // Kept in the data folder: the one place every run of the game can write and find again,
+  // installed or not; a build folder is neither always there nor writable.
+  const std::filesystem::path& data = engine::Application::persistentDataPath();
+  std::shared_ptr<engine::nav::NavMesh> mesh =
+      data.empty() ? builder.Build()
+                   : engine::nav::NavMeshCache(data / kNavMeshCacheFolder).Get(builder);
   if (!mesh) {
     engine::Log::Error("[ParkWorld]", "location {} has no navigation mesh", world.locationNumber);
   }

@@ -9,6 +9,8 @@
 #include "engine/core/instantiate.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/render/components/render_pass.h"
+#include "engine/render/null_device.h"
 #include "support/loop_fixture.h"
 
 namespace {
@@ -341,6 +343,28 @@ TEST_F(AnimatorTest, ControllerMistakesAreReported) {
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "[Animator]", "\"nowhere\""));
   EXPECT_EQ(c.parameters().size(), 1u);
   EXPECT_EQ(c.transitions().size(), 1u);
+}
+
+TEST_F(AnimatorTest, UndrawnFramesOfAHeadlessRunRunTheStatesButWriteNoPose) {
+  auto& pass = engine::render::RenderPass::Current();
+  pass.skipPictureWorkWhenUndrawn = true;  // and no device: nothing will be drawn
+  Frames(1);
+  animator->SetInteger("State", 1);
+  Frames(3);
+  EXPECT_EQ(animator->currentStateName(), "walking");
+  EXPECT_FALSE(animator->IsInTransition());
+  EXPECT_NEAR(Turned(armL), 0.0f, 0.01f);
+  EXPECT_EQ(body->localPosition(), glm::vec3(0, 1, 0));
+
+  // A frame that will be drawn (a screenshot asks for it) gets the pose of its moment.
+  engine::render::NullDevice device({64, 64});
+  pass.SetDevice(&device);
+  pass.drawEveryFrame = false;
+  pass.RequestScreenshot(dataDir.path() / "frame.png");
+  Frames(1);
+  EXPECT_NEAR(Turned(armL), 60.0f, 0.01f);
+  EXPECT_NEAR(body->localPosition().y, 1.0f + 0.1f * 0.3f, 1e-4);
+  pass.SetDevice(nullptr);
 }
 
 }  // namespace

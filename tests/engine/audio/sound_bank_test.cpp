@@ -20,7 +20,7 @@ TEST(SoundBankTest, MakesEveryShippedSound) {
   SoundBank bank;
   const auto folder = std::filesystem::path(SPLASHFALL_SOURCE_DIR) / "content/sounds";
   const size_t made = bank.LoadDirectory(folder);
-  EXPECT_EQ(made, bank.clips().size());
+  EXPECT_EQ(made, bank.size());
   for (const std::string name :
        {"click", "coin", "whoosh", "levelup", "upgrade", "pop", "music_loop"}) {
     const auto clip = bank.Get(name);
@@ -30,6 +30,7 @@ TEST(SoundBankTest, MakesEveryShippedSound) {
     EXPECT_EQ(clip->sampleRate, 48000) << name;
   }
   EXPECT_FLOAT_EQ(bank.Get("music_loop")->length(), 4.0f);
+  EXPECT_EQ(bank.Get("coin"), bank.Get("coin"));  // made once, then the same clip
   EXPECT_EQ(bank.Get("no such sound"), nullptr);
 }
 

@@ -1,8 +1,13 @@
+#include <ostream>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include <glm/gtc/epsilon.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/core/instantiate.h"
 #include "support/loop_fixture.h"
 
 namespace {
@@ -87,6 +92,107 @@ TEST_F(TransformTest, DeactivatedParentDeactivatesReparentedChild) {
   EXPECT_FALSE(item->activeInHierarchy());
   item->transform()->SetParent(nullptr);
   EXPECT_TRUE(item->activeInHierarchy());
+}
+
+// The world pose of a chain worked out from scratch, level by level, to hold the cached
+// answers against after each kind of change.
+glm::mat4 FreshWorld(const Transform* t) {
+  glm::mat4 local = glm::translate(glm::mat4(1.0f), t->localPosition()) *
+                    glm::mat4_cast(t->localRotation()) *
+                    glm::scale(glm::mat4(1.0f), t->localScale());
+  return t->parent() ? FreshWorld(t->parent()) * local : local;
+}
+
+void ExpectMatrixNear(const glm::mat4& actual, const glm::mat4& expected) {
+  for (int column = 0; column < 4; ++column) {
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(actual[column], expected[column], 1e-4f)))
+        << "column " << column;
+  }
+}
+
+struct Change {
+  const char* what;
+  void (*apply)(Transform* root, Transform* middle, Transform* leaf, Transform* other);
+};
+
+void PrintTo(const Change& change, std::ostream* out) {
+  *out << change.what;
+}
+
+class TransformCacheTest : public testing_support::LoopFixture,
+                           public testing::WithParamInterface<Change> {};
+
+TEST_P(TransformCacheTest, CachedWorldPoseFollowsEveryChangeAbove) {
+  Transform* root = GameObject::Create("root")->transform();
+  Transform* middle = GameObject::Create("middle", root)->transform();
+  Transform* leaf = GameObject::Create("leaf", middle)->transform();
+  Transform* other = GameObject::Create("other")->transform();
+  root->SetLocalPosition({1, 2, 3});
+  middle->SetLocalEulerAngles({10, 40, 0});
+  middle->SetLocalScale({2, 1, 0.5f});
+  leaf->SetLocalPosition({0, 0, 2});
+  other->SetLocalPosition({-5, 0, 0});
+  other->SetLocalEulerAngles({0, 0, 30});
+  leaf->localToWorldMatrix();  // fill the caches before the change
+  leaf->worldToLocalMatrix();
+
+  GetParam().apply(root, middle, leaf, other);
+
+  for (Transform* t : {root, middle, leaf, other}) {
+    glm::mat4 fresh = FreshWorld(t);
+    ExpectMatrixNear(t->localToWorldMatrix(), fresh);
+    ExpectMatrixNear(t->worldToLocalMatrix(), glm::inverse(fresh));
+    ExpectNear(t->position(), glm::vec3(fresh[3]));
+    ExpectNear(t->forward(), glm::normalize(glm::vec3(fresh[2])));
+  }
+  ExpectNear(middle->InverseTransformPoint(leaf->position()), leaf->localPosition());
+}
+
+const Change kChanges[] = {
+    {"RootMoves",
+     [](Transform* r, Transform*, Transform*, Transform*) {
+       r->Translate({0, 5, 0});
+     }},
+    {"RootTurns",
+     [](Transform* r, Transform*, Transform*, Transform*) {
+       r->SetEulerAngles({0, 90, 0});
+     }},
+    {"MiddleScales",
+     [](Transform*, Transform* m, Transform*, Transform*) {
+       m->SetLocalScale({3, 3, 3});
+     }},
+    {"LeafSetsWorldPosition",
+     [](Transform*, Transform*, Transform* l, Transform*) {
+       l->SetPosition({4, 4, 4});
+     }},
+    {"MiddleReparented",
+     [](Transform*, Transform* m, Transform*, Transform* o) { m->SetParent(o); }},
+    {"MiddleReparentedKeepingLocalPose",
+     [](Transform*, Transform* m, Transform*, Transform* o) { m->SetParent(o, false); }},
+    {"NewParentMovesAfterReparenting",
+     [](Transform*, Transform* m, Transform*, Transform* o) {
+       m->SetParent(o);
+       m->localToWorldMatrix();
+       o->SetLocalRotation(glm::angleAxis(1.0f, glm::vec3(0, 1, 0)));
+     }},
+    {"MiddleBecomesRoot",
+     [](Transform*, Transform* m, Transform*, Transform*) { m->SetParent(nullptr); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Changes, TransformCacheTest, testing::ValuesIn(kChanges),
+                         [](const testing::TestParamInfo<Change>& info) {
+                           return std::string(info.param.what);
+                         });
+
+TEST_F(TransformTest, ACloneUnderAnotherParentHasItsOwnWorldPose) {
+  Transform* first = GameObject::Create("first")->transform();
+  Transform* second = GameObject::Create("second")->transform();
+  second->SetLocalPosition({0, 10, 0});
+  Transform* item = GameObject::Create("item", first)->transform();
+  item->SetLocalPosition({1, 0, 0});
+  ExpectNear(item->position(), {1, 0, 0});
+  Transform* copy = engine::Instantiate(*item->gameObject(), second)->transform();
+  ExpectNear(copy->position(), {1, 10, 0});
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ enum class BillboardShape {
 
 class Billboard : public Component {
  public:
-  Billboard() { receivesFrameCallbacks_ = false; }
+  Billboard() = default;
   Billboard(const Billboard&) = default;
 
   glm::vec2 size{1.0f};

@@ -15,7 +15,7 @@ namespace engine::render {
 
 class CameraComponent : public Component {
  public:
-  CameraComponent() { receivesFrameCallbacks_ = false; }
+  CameraComponent() = default;
   CameraComponent(const CameraComponent&) = default;
 
   float fieldOfView = 60.0f;  // vertical, in degrees

@@ -16,7 +16,7 @@ enum class LightType { Directional, Point };
 
 class Light : public Component {
  public:
-  Light() { receivesFrameCallbacks_ = false; }
+  Light() = default;
   Light(const Light&) = default;
 
   LightType type = LightType::Directional;

@@ -16,11 +16,9 @@ namespace engine::render {
 
 class MeshRenderer : public Component {
  public:
-  MeshRenderer() { receivesFrameCallbacks_ = false; }
+  MeshRenderer() = default;
   MeshRenderer(std::shared_ptr<const Mesh> mesh, glm::vec4 color)
-      : mesh(std::move(mesh)), color(color) {
-    receivesFrameCallbacks_ = false;
-  }
+      : mesh(std::move(mesh)), color(color) {}
   MeshRenderer(const MeshRenderer&) = default;
 
   std::shared_ptr<const Mesh> mesh;

@@ -50,8 +50,16 @@ void RenderPass::RequestScreenshot(std::filesystem::path path) {
   screenshotPath_ = std::move(path);
 }
 
+bool RenderPass::PictureWorkWanted() const {
+  return !skipPictureWorkWhenUndrawn || FrameWillBeDrawn();
+}
+
+bool RenderPass::FrameWillBeDrawn() const {
+  return device_ != nullptr && (drawEveryFrame || screenshotPending());
+}
+
 void RenderPass::OnRenderPhase() {
-  if (device_ != nullptr && (drawEveryFrame || screenshotPending())) {
+  if (FrameWillBeDrawn()) {
     RenderFrame();
   }
 }

@@ -58,6 +58,9 @@ class RenderPass {
   FontCache* fonts() const { return fonts_; }
 
   bool drawEveryFrame = true;
+  // Headless runs set this: in frames nobody draws, work that only changes what a picture
+  // would show (figures' poses) is skipped. What the game decides stays the same.
+  bool skipPictureWorkWhenUndrawn = false;
   // What the frame is cleared to when there is no camera.
   glm::vec4 clearColor{0.0f, 0.0f, 0.0f, 1.0f};
 
@@ -66,6 +69,10 @@ class RenderPass {
   bool screenshotPending() const { return screenshotPath_.has_value(); }
   // Whether the last requested screenshot was written; nothing before the first one.
   std::optional<bool> lastScreenshotWritten() const { return lastScreenshotWritten_; }
+
+  // Whether this frame's picture work is wanted: always, unless skipPictureWorkWhenUndrawn is
+  // set and this frame will not be drawn.
+  bool PictureWorkWanted() const;
 
   // The Render phase: draws a frame if one is wanted.
   void OnRenderPhase();
@@ -91,6 +98,7 @@ class RenderPass {
   const DrawList& drawList() const { return list_; }
 
  private:
+  bool FrameWillBeDrawn() const;
   void DrawScene(glm::vec2 viewport);
   void CollectLayers();
   void SubmitMeshes(int layer);

@@ -21,7 +21,7 @@ class Text3D : public Component {
   // Glyphs are rasterised at this size and scaled into the world.
   static constexpr int kPixelSize = 64;
 
-  Text3D() { receivesFrameCallbacks_ = false; }
+  Text3D() = default;
   Text3D(const Text3D&) = default;
 
   std::string text;

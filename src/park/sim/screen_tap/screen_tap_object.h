@@ -10,7 +10,7 @@ namespace Features::ScreenTap {
 
 class ScreenTapObject : public engine::Component {
  public:
-  ScreenTapObject() { receivesFrameCallbacks_ = false; }
+  ScreenTapObject() = default;
   ScreenTapObject(const ScreenTapObject&) = default;
 
   engine::Ref<engine::anim::Animator> animator;

@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
   location.softCurrency = 1'000'000'000;
   location.ornamentLevels.emplace();
   for (const Ornament& ornament : top.ornaments) {
-    (*location.ornamentLevels)[ornament.ornamentName] = static_cast<int32_t>(ornament.levels.size());
+    (*location.ornamentLevels)[ornament.ornamentName] =
+        static_cast<int32_t>(ornament.levels.size());
   }
   DataSerializer store(argv[1], [] {});
   return store.Save(player, "data") ? 0 : 1;

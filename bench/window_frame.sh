@@ -6,10 +6,12 @@
 # frames between (the difference of the two runs).
 #
 #   bench/window_frame.sh BUILD_DIR [SCENES] [RENDERERS]   # default: "park gallery", "opengl sdl"
+#   WINDOW=1080x1920 bench/window_frame.sh BUILD_DIR park   # another window size
 set -euo pipefail
 build=${1:?usage: window_frame.sh BUILD_DIR [SCENES] [RENDERERS]}
 scenes=${2:-park gallery}
 renderers=${3:-opengl sdl}
+window=${WINDOW:-540x960}
 game="$build/src/app/splashfall"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -20,7 +22,7 @@ run() {  # scene renderer seconds → the report's JSON
   [ "$1" = gallery ] && scene_args=(--scene gallery)
   "$build/bench/busy_park_save" "$data"
   SPLASHFALL_RENDERER=$2 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1080x1920x24" \
-    "$game" "${scene_args[@]}" --fast --seconds "$3" --report --data-dir "$data" 2>/dev/null |
+    "$game" "${scene_args[@]}" --window "$window" --fast --seconds "$3" --report --data-dir "$data" 2>/dev/null |
     sed -n '/^{/,$p'
 }
 
@@ -28,7 +30,7 @@ for scene in $scenes; do
   for renderer in $renderers; do
     run "$scene" "$renderer" 30 > "$scratch/short.json"
     run "$scene" "$renderer" 90 > "$scratch/long.json"
-    python3 - "$scene, $renderer" "$scratch/short.json" "$scratch/long.json" <<'PY'
+    python3 - "$scene, $renderer, $window" "$scratch/short.json" "$scratch/long.json" <<'PY'
 import json, sys
 name, short, long_ = sys.argv[1], json.load(open(sys.argv[2])), json.load(open(sys.argv[3]))
 frames = long_["frames"] - short["frames"]

@@ -8,6 +8,9 @@ find_package(SDL2_image REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 find_package(Threads REQUIRED)
+# OpenGL entry points come through libepoxy, which has a pkg-config file only.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 
 # Debian's Recast ships no CMake package; wrap its libraries in one imported target.
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)

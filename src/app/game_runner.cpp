@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <numeric>
 #include <thread>
 
@@ -26,6 +27,13 @@ constexpr double kSettleSeconds = 1.0;
 
 double Seconds(Clock::duration d) {
   return std::chrono::duration<double>(d).count();
+}
+
+// CPU time of the calling thread: the game's own work, not the driver's helper threads.
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 }  // namespace
@@ -123,6 +131,7 @@ void GameRunner::StepOneFrame(float dt) {
 }
 
 void GameRunner::Run() {
+  const double startCpu = ThreadCpuSeconds();
   Clock::time_point start = Clock::now();
   Clock::time_point nextFrame = start;
   while (!TimeIsUp() && !engine::Application::quitRequested() && !stopRequested) {
@@ -139,6 +148,7 @@ void GameRunner::Run() {
     }
   }
   realSeconds_ = Seconds(Clock::now() - start);
+  mainThreadCpuSeconds_ = ThreadCpuSeconds() - startCpu;
 }
 
 bool GameRunner::FinishScreenshot(std::string& error) {
@@ -180,6 +190,7 @@ nlohmann::json GameRunner::Report() const {
       {"game_seconds", engine::Time::unscaledTime},
       {"scaled_game_seconds", engine::Time::time},
       {"real_seconds", realSeconds_},
+      {"main_thread_cpu_seconds", mainThreadCpuSeconds_},
       {"frame_cpu_ms",
        {{"mean", mean}, {"p99", p99}, {"max", sorted.empty() ? 0.0 : sorted.back()}}},
   };

@@ -54,6 +54,7 @@ class GameRunner {
   std::unique_ptr<Presentation> presentation_;  // after the loop: it unwires itself first
   bool screenshotRequested_ = false;
   std::vector<double> frameCpuMs_;
+  double mainThreadCpuSeconds_ = 0.0;  // of Run's frames, sleeping not counted
   double realSeconds_ = 0.0;
 };
 

@@ -12,7 +12,7 @@
 #include "engine/render/components/camera_component.h"
 #include "engine/render/components/render_pass.h"
 #include "engine/render/null_device.h"
-#include "engine/render/sdl_device.h"
+#include "engine/render/window_device.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/ui_system.h"
@@ -32,7 +32,7 @@ engine::render::FontPaths ConfiguredFonts() {
 
 // SDL falls back to drawing off-screen when there is no display. Asked for a window, that is
 // no window at all, unless the caller chose such a driver on purpose.
-bool ShowsOnAScreen(const engine::render::SdlDevice& device) {
+bool ShowsOnAScreen(const engine::render::WindowDevice& device) {
   const char* chosen = std::getenv("SDL_VIDEODRIVER");
   if (chosen != nullptr && *chosen != '\0') {
     return true;
@@ -56,26 +56,26 @@ std::unique_ptr<Presentation> Presentation::Create(const Options& options, engin
   sdlOptions.width = options.windowWidth;
   sdlOptions.height = options.windowHeight;
   sdlOptions.offscreen = options.headless;
-  engine::render::SdlDeviceResult opened = engine::render::SdlDevice::Create(sdlOptions);
+  engine::render::WindowDeviceResult opened = engine::render::OpenWindowDevice(sdlOptions);
   if (!opened.device) {
     error = opened.error;
     return nullptr;
   }
-  engine::render::SdlDevice* sdl = opened.device.get();
-  if (!options.headless && !ShowsOnAScreen(*sdl)) {
-    error = "no display to open a window on (SDL fell back to its " + sdl->videoDriver() +
+  engine::render::WindowDevice* window = opened.device.get();
+  if (!options.headless && !ShowsOnAScreen(*window)) {
+    error = "no display to open a window on (SDL fell back to its " + window->videoDriver() +
             " driver; is DISPLAY set?)";
     return nullptr;
   }
   std::unique_ptr<Presentation> made(
-      new Presentation(loop, std::move(opened.device), sdl, !options.headless));
+      new Presentation(loop, std::move(opened.device), window, !options.headless));
   made->Attach(!options.headless);
   return made;
 }
 
 Presentation::Presentation(engine::Loop& loop, std::unique_ptr<engine::render::Device> device,
-                           engine::render::SdlDevice* sdl, bool windowed)
-    : loop_(loop), device_(std::move(device)), sdl_(sdl), windowed_(windowed) {}
+                           engine::render::WindowDevice* window, bool windowed)
+    : loop_(loop), device_(std::move(device)), window_(window), windowed_(windowed) {}
 
 void Presentation::Attach(bool withSound) {
   fonts_ = std::make_unique<engine::render::FontCache>(*device_, ConfiguredFonts());
@@ -111,17 +111,17 @@ Presentation::~Presentation() {
 void Presentation::FollowWindowSize() {
   const glm::ivec2 pixels = device_->size();
   engine::ui::Screen::SetResolution(pixels.x, pixels.y);
-  if (sdl_ != nullptr) {
+  if (window_ != nullptr) {
     int width = 0;
     int height = 0;
-    SDL_GetWindowSize(sdl_->window(), &width, &height);
+    SDL_GetWindowSize(window_->window(), &width, &height);
     translator_.SetWindowSize({static_cast<float>(width), static_cast<float>(height)},
                               glm::vec2(pixels));
   }
 }
 
 void Presentation::PumpEvents() {
-  if (sdl_ == nullptr) {
+  if (window_ == nullptr) {
     return;
   }
   auto& input = loop_.Service<engine::input::Input>();

@@ -13,7 +13,7 @@
 #include "engine/render/font_cache.h"
 
 namespace engine::render {
-class SdlDevice;
+class WindowDevice;
 }
 
 namespace app {
@@ -39,14 +39,14 @@ class Presentation {
 
  private:
   Presentation(engine::Loop& loop, std::unique_ptr<engine::render::Device> device,
-               engine::render::SdlDevice* sdl, bool windowed);
+               engine::render::WindowDevice* window, bool windowed);
   void Attach(bool withSound);
   void HandleWindowEvent(uint8_t event);
   void FollowWindowSize();
 
   engine::Loop& loop_;
   std::unique_ptr<engine::render::Device> device_;
-  engine::render::SdlDevice* sdl_;  // device_ when it is the SDL one
+  engine::render::WindowDevice* window_;  // device_ when it draws into a window
   bool windowed_;
   std::unique_ptr<engine::render::FontCache> fonts_;
   engine::input::SdlInputTranslator translator_;

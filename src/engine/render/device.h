@@ -3,8 +3,12 @@
 // ReadPixels (optional, for screenshots) → Present. Textures are 8-bit RGBA, straight
 // alpha, drawn alpha-blended and bilinear-filtered.
 //
-// Back ends: SdlDevice (a window, or off-screen for headless screenshots) and NullDevice
-// (draws nothing). Both keep the same counters, so tests can assert on what a frame sent.
+// The 3D scene reaches a device one of two ways: flattened into the 2D lists on the CPU, or,
+// for a device that drawsScene(), layer by layer through DrawScene before the frame's lists.
+//
+// Back ends: GlDevice (OpenGL 3.3 with a depth buffer), SdlDevice (SDL's 2D renderer; both
+// draw into a window, or off-screen for headless screenshots) and NullDevice (draws
+// nothing). All keep the same counters, so tests can assert on what a frame sent.
 #include <cstdint>
 #include <filesystem>
 
@@ -13,6 +17,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/image.h"
+#include "engine/render/scene_frame.h"
 
 namespace engine::render {
 
@@ -41,6 +46,9 @@ class Device {
 
   void BeginFrame(const glm::vec4& clearColor);
   void Draw(const DrawList& list);
+  // Whether DrawScene draws; a layer drawn later covers the ones before it.
+  virtual bool drawsScene() const { return false; }
+  void DrawScene(const SceneFrame& scene);
   // The frame so far; call before Present (the back buffer is undefined afterwards).
   virtual Image ReadPixels() = 0;
   // ReadPixels written as a PNG; false (and logged) when there is no picture or no file.
@@ -53,10 +61,12 @@ class Device {
 
  protected:
   void CountUpload();
+  void CountBatches(uint64_t batches);
 
  private:
   virtual void Clear(const glm::vec4& color) = 0;
   virtual void Submit(const DrawList& list) = 0;
+  virtual void SubmitScene(const SceneFrame& /*scene*/) {}
 
   DeviceStats totals_;
   DeviceStats frame_;

@@ -2,6 +2,7 @@
 // An axis-aligned rectangle in window pixels (y grows downwards), used for draw rectangles,
 // texture regions and clip rectangles.
 #include <algorithm>
+#include <cmath>
 
 #include <glm/vec2.hpp>
 
@@ -32,5 +33,21 @@ struct Rect {
 
   friend bool operator==(const Rect&, const Rect&) = default;
 };
+
+// Whole pixels covering a rectangle, for clipping on a device.
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+inline PixelRect CoveringPixels(const Rect& rect) {
+  const int left = static_cast<int>(std::floor(rect.x));
+  const int top = static_cast<int>(std::floor(rect.y));
+  const int right = static_cast<int>(std::ceil(rect.xMax()));
+  const int bottom = static_cast<int>(std::ceil(rect.yMax()));
+  return {left, top, right - left, bottom - top};
+}
 
 }  // namespace engine::render

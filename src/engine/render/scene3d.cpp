@@ -5,6 +5,7 @@
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/matrix.hpp>
 
 namespace engine::render {
@@ -50,6 +51,59 @@ glm::vec4 Scene3D::Shade(const glm::vec4& base, glm::vec3 normal) const {
   return {glm::vec3(base) * (lighting.ambient + lighting.color * diffuse), base.a};
 }
 
+void Scene3D::Flush(const Camera& camera, Device& device, DrawList& list) {
+  if (!device.drawsScene()) {
+    Flush(camera, list);
+    return;
+  }
+  SendToDevice(camera, device);
+  meshes_.clear();
+  sprites_.clear();
+}
+
+void Scene3D::SendToDevice(const Camera& camera, Device& device) {
+  const glm::mat4 view = camera.worldToCameraMatrix();
+  spriteKeys_.clear();
+  placedSprites_.resize(sprites_.size());
+  for (size_t i = 0; i < sprites_.size(); ++i) {
+    const float depth = PlaceSprite(camera, view, sprites_[i], placedSprites_[i]);
+    if (depth <= camera.farClipPlane) {
+      spriteKeys_.push_back({depth, static_cast<uint32_t>(i)});
+    }
+  }
+  std::sort(spriteKeys_.begin(), spriteKeys_.end(), [](const SortKey& a, const SortKey& b) {
+    return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
+  });
+  spriteVertices_.clear();
+  spriteRuns_.clear();
+  for (const SortKey& key : spriteKeys_) {
+    const TextureId texture = sprites_[key.order].texture;
+    if (spriteRuns_.empty() || spriteRuns_.back().texture != texture) {
+      spriteRuns_.push_back({texture, static_cast<uint32_t>(spriteVertices_.size()), 0});
+    }
+    const std::array<ClipVertex, 4>& c = placedSprites_[key.order];
+    for (const size_t corner : {0, 1, 2, 0, 2, 3}) {
+      spriteVertices_.push_back({c[corner].position, ToRgba8(c[corner].color), c[corner].uv});
+    }
+    spriteRuns_.back().vertexCount += 6;
+  }
+  SceneFrame frame;
+  frame.view = view;
+  frame.projection = glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), camera.aspect(),
+                                           camera.nearClipPlane, camera.farClipPlane);
+  frame.toLight = -glm::normalize(lighting.direction);
+  frame.lightColor = lighting.color;
+  frame.ambient = lighting.ambient;
+  frame.meshes = meshes_;
+  frame.spriteVertices = spriteVertices_;
+  frame.spriteRuns = spriteRuns_;
+  device.DrawScene(frame);
+  drawnTriangles_ = spriteVertices_.size() / 3;
+  for (const SceneMesh& item : meshes_) {
+    drawnTriangles_ += item.mesh->triangleCount();
+  }
+}
+
 void Scene3D::Flush(const Camera& camera, DrawList& list) {
   triangles_.clear();
   keys_.clear();
@@ -59,7 +113,7 @@ void Scene3D::Flush(const Camera& camera, DrawList& list) {
                 camera.viewportSize * 0.5f, camera.viewportSize * 0.5f / half};
   toLight_ = -glm::normalize(lighting.direction);
   const glm::mat4 view = camera.worldToCameraMatrix();
-  for (const MeshItem& item : meshes_) {
+  for (const SceneMesh& item : meshes_) {
     FlattenMesh(view, item);
   }
   for (const Sprite& sprite : sprites_) {
@@ -78,7 +132,7 @@ void Scene3D::Flush(const Camera& camera, DrawList& list) {
   sprites_.clear();
 }
 
-void Scene3D::FlattenMesh(const glm::mat4& view, const MeshItem& item) {
+void Scene3D::FlattenMesh(const glm::mat4& view, const SceneMesh& item) {
   const Mesh& mesh = *item.mesh;
   const size_t count = mesh.positions.size();
   const bool lit = mesh.normals.size() == count;
@@ -138,23 +192,28 @@ void Scene3D::FlattenMesh(const glm::mat4& view, const MeshItem& item) {
   }
 }
 
-void Scene3D::FlattenSprite(const Camera& camera, const glm::mat4& view, const Sprite& sprite) {
+float Scene3D::PlaceSprite(const Camera& camera, const glm::mat4& view, const Sprite& sprite,
+                           std::array<ClipVertex, 4>& corners) const {
   const glm::vec3 right =
       sprite.orientation ? *sprite.orientation * glm::vec3(1, 0, 0) : camera.right();
   const glm::vec3 up = sprite.orientation ? *sprite.orientation * glm::vec3(0, 1, 0) : camera.up();
-  const float depth = glm::vec3(view * glm::vec4(sprite.anchor, 1.0f)).z;
-  if (depth > projector_.farPlane) {
-    return;
-  }
   const glm::vec4 color = ToColor(sprite.color);
   const glm::vec2 uvs[4] = {sprite.uvMin,
                             {sprite.uvMax.x, sprite.uvMin.y},
                             sprite.uvMax,
                             {sprite.uvMin.x, sprite.uvMax.y}};
-  ClipVertex polygon[4];
   for (size_t i = 0; i < 4; ++i) {
     const glm::vec3 world = sprite.anchor + right * sprite.corners[i].x + up * sprite.corners[i].y;
-    polygon[i] = {glm::vec3(view * glm::vec4(world, 1.0f)), color, uvs[i]};
+    corners[i] = {glm::vec3(view * glm::vec4(world, 1.0f)), color, uvs[i]};
+  }
+  return glm::vec3(view * glm::vec4(sprite.anchor, 1.0f)).z;
+}
+
+void Scene3D::FlattenSprite(const Camera& camera, const glm::mat4& view, const Sprite& sprite) {
+  std::array<ClipVertex, 4> polygon;
+  const float depth = PlaceSprite(camera, view, sprite, polygon);
+  if (depth > projector_.farPlane) {
+    return;
   }
   ClipAndQueue(polygon, sprite.texture, depth);
 }

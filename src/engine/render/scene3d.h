@@ -1,15 +1,17 @@
 #pragma once
-// Immediate-mode 3D for the park, drawn in software into the 2D DrawList: submit meshes,
-// billboards and world-space text during the frame, then Flush() lights them (ambient plus
-// one directional light, per vertex), clips them to the near plane, projects them with the
-// camera and appends their triangles back to front (painter's order by triangle depth;
-// a billboard or a text sorts as one piece at its anchor's depth).
+// Immediate-mode 3D for the park: submit meshes, billboards and world-space text during the
+// frame, then Flush(). A device that draws 3D itself gets the meshes as they are, with the
+// sprites placed in camera space and sorted farthest first (it keeps a depth buffer).
+// Otherwise the scene is drawn in software into the 2D DrawList: lit (ambient plus one
+// directional light, per vertex), clipped to the near plane, projected with the camera and
+// appended back to front (painter's order by triangle depth). Either way a billboard or a
+// text sorts as one piece at its anchor's depth.
 //
 //   scene.Submit(slideMesh, transform.localToWorldMatrix(), {0.2f, 0.6f, 1.0f, 1.0f}, true);
 //   scene.SubmitBillboard(coinPosition, {0.5f, 0.5f}, coinTexture, glm::vec4(1.0f));
 //   scene.SubmitText(priceLayout, signPosition, 0.01f, glm::vec4(1.0f));
 //   camera.viewportSize = device.size();
-//   scene.Flush(camera, drawList);   // also clears the submissions
+//   scene.Flush(camera, device, drawList);   // also clears the submissions
 //
 // Submitted meshes are held by pointer until Flush: keep them alive that long. Text and
 // billboards are copied. A mesh without normals is drawn unlit in its own colours.
@@ -21,8 +23,10 @@
 #include <glm/mat4x4.hpp>
 
 #include "engine/render/camera.h"
+#include "engine/render/device.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/mesh.h"
+#include "engine/render/scene_frame.h"
 #include "engine/render/text_layout.h"
 
 namespace engine::render {
@@ -49,17 +53,14 @@ class Scene3D {
   void SubmitText(const TextLayout& text, glm::vec3 position, float unitsPerPixel,
                   const glm::vec4& tint, std::optional<glm::quat> orientation = std::nullopt);
 
+  // To `device` when it draws the scene itself, else flattened into `list`.
+  void Flush(const Camera& camera, Device& device, DrawList& list);
+  // Always flattened into `list`.
   void Flush(const Camera& camera, DrawList& list);
-  // Triangles appended by the last Flush.
+  // Triangles drawn by the last Flush.
   size_t drawnTriangles() const { return drawnTriangles_; }
 
  private:
-  struct MeshItem {
-    const Mesh* mesh;
-    glm::mat4 model;
-    glm::vec4 color;
-    bool doubleSided;
-  };
   struct Sprite {
     glm::vec3 anchor;
     std::array<glm::vec2, 4> corners;  // world units from the anchor, x right and y up
@@ -93,7 +94,11 @@ class Scene3D {
     glm::vec2 ToScreen(glm::vec3 p) const { return centre + glm::vec2(p.x, -p.y) * scale / p.z; }
   };
 
-  void FlattenMesh(const glm::mat4& view, const MeshItem& item);
+  void SendToDevice(const Camera& camera, Device& device);
+  // Camera-space corners (in the sprite's order) and depth of its anchor.
+  float PlaceSprite(const Camera& camera, const glm::mat4& view, const Sprite& sprite,
+                    std::array<ClipVertex, 4>& corners) const;
+  void FlattenMesh(const glm::mat4& view, const SceneMesh& item);
   void FlattenSprite(const Camera& camera, const glm::mat4& view, const Sprite& sprite);
   // Queues a screen triangle unless it lies wholly off screen.
   void Queue(const Vertex& a, const Vertex& b, const Vertex& c, TextureId texture, float depth);
@@ -103,7 +108,7 @@ class Scene3D {
 
   Projector projector_{};
   glm::vec3 toLight_{0.0f, 1.0f, 0.0f};
-  std::vector<MeshItem> meshes_;
+  std::vector<SceneMesh> meshes_;
   std::vector<Sprite> sprites_;
   std::vector<Triangle> triangles_;
   std::vector<SortKey> keys_;
@@ -116,6 +121,11 @@ class Scene3D {
   std::vector<Rgba8> frontPacked_;
   std::vector<Rgba8> backPacked_;
   std::vector<ClipVertex> clipped_;
+  // Sprites for a device that draws the scene: by depth, then as triangles in camera space.
+  std::vector<SortKey> spriteKeys_;
+  std::vector<std::array<ClipVertex, 4>> placedSprites_;
+  std::vector<SceneSpriteVertex> spriteVertices_;
+  std::vector<SceneSpriteRun> spriteRuns_;
   size_t drawnTriangles_ = 0;
 };
 

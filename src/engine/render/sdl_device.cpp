@@ -1,10 +1,5 @@
 #include "engine/render/sdl_device.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <cstring>
-
 #include <SDL.h>
 
 #include "engine/core/log.h"
@@ -15,44 +10,16 @@ namespace {
 static_assert(sizeof(Rgba8) == sizeof(SDL_Color) && alignof(Rgba8) == alignof(SDL_Color),
               "vertex colours are handed to SDL as they are");
 
-// The drivers to try, in order; "" lets SDL choose (a real display, or SDL_VIDEODRIVER).
-std::vector<std::string> VideoDrivers(bool offscreen) {
-  if (!offscreen) {
-    return {""};
-  }
-  if (const char* fromEnvironment = std::getenv("SDL_VIDEODRIVER");
-      fromEnvironment != nullptr && *fromEnvironment != '\0') {
-    return {fromEnvironment};
-  }
-  // Off-screen renders with the same OpenGL renderer as a window; dummy (software) works
-  // where no GL can be had at all.
-  return {"offscreen", "dummy"};
-}
-
 struct Opened {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
 };
 
-// Starts SDL video with one driver and opens the window and renderer, or says why not.
+// Opens the window with one driver and gives it a renderer, or says why not.
 Opened TryOpen(const std::string& driver, const SdlDeviceOptions& options, std::string& why) {
-  if (driver.empty()) {
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // what an earlier off-screen device may have set
-  } else {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
-  }
-  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    why = SDL_GetError();
-    return {};
-  }
   Opened opened;
-  opened.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, std::max(1, options.width),
-                                   std::max(1, options.height), SDL_WINDOW_RESIZABLE);
+  opened.window = OpenSdlWindow(driver, options, false, why);
   if (opened.window == nullptr) {
-    why = std::string("cannot open a window: ") + SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return {};
   }
   opened.renderer = SDL_CreateRenderer(opened.window, -1, SDL_RENDERER_ACCELERATED);
@@ -61,26 +28,17 @@ Opened TryOpen(const std::string& driver, const SdlDeviceOptions& options, std::
   }
   if (opened.renderer == nullptr) {
     why = std::string("cannot create a renderer: ") + SDL_GetError();
-    SDL_DestroyWindow(opened.window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    CloseSdlWindow(opened.window);
     return {};
   }
   return opened;
-}
-
-SDL_Rect ToPixels(const Rect& clip) {
-  const int left = static_cast<int>(std::floor(clip.x));
-  const int top = static_cast<int>(std::floor(clip.y));
-  const int right = static_cast<int>(std::ceil(clip.xMax()));
-  const int bottom = static_cast<int>(std::ceil(clip.yMax()));
-  return {left, top, right - left, bottom - top};
 }
 
 }  // namespace
 
 SdlDeviceResult SdlDevice::Create(const SdlDeviceOptions& options) {
   std::string failures;
-  for (const std::string& driver : VideoDrivers(options.offscreen)) {
+  for (const std::string& driver : SdlVideoDrivers(options.offscreen)) {
     std::string why;
     const Opened opened = TryOpen(driver, options, why);
     if (opened.renderer != nullptr) {
@@ -112,8 +70,7 @@ SdlDevice::~SdlDevice() {
     }
   }
   SDL_DestroyRenderer(renderer_);
-  SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  CloseSdlWindow(window_);
 }
 
 glm::ivec2 SdlDevice::size() const {
@@ -199,7 +156,8 @@ void SdlDevice::Submit(const DrawList& list) {
       continue;
     }
     if (batch.clipped) {
-      const SDL_Rect clip = ToPixels(batch.clip);
+      const PixelRect pixels = CoveringPixels(batch.clip);
+      const SDL_Rect clip{pixels.x, pixels.y, pixels.width, pixels.height};
       SDL_RenderSetClipRect(renderer_, &clip);
     } else {
       SDL_RenderSetClipRect(renderer_, nullptr);

@@ -9,21 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/device.h"
+#include "engine/render/window_device.h"
 
-struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace engine::render {
-
-struct SdlDeviceOptions {
-  int width = 540;
-  int height = 960;
-  std::string title = "Splashfall";
-  // No window on a screen: SDL_VIDEODRIVER if set, else the off-screen driver, else dummy.
-  bool offscreen = false;
-};
 
 class SdlDevice;
 
@@ -32,7 +23,7 @@ struct SdlDeviceResult {
   std::string error;  // empty on success
 };
 
-class SdlDevice : public Device {
+class SdlDevice : public WindowDevice {
  public:
   static SdlDeviceResult Create(const SdlDeviceOptions& options);
   ~SdlDevice() override;
@@ -51,9 +42,9 @@ class SdlDevice : public Device {
   void Present() override;
 
   // For the input layer (window id, relative mouse) and the app (title, size).
-  SDL_Window* window() const { return window_; }
-  const std::string& videoDriver() const { return videoDriver_; }
-  const std::string& rendererName() const { return rendererName_; }
+  SDL_Window* window() const override { return window_; }
+  const std::string& videoDriver() const override { return videoDriver_; }
+  const std::string& rendererName() const override { return rendererName_; }
 
  private:
   SdlDevice(SDL_Window* window, SDL_Renderer* renderer, std::string videoDriver);

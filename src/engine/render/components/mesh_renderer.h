@@ -1,8 +1,8 @@
 #pragma once
 // Draws a shared Mesh at its object's pose, tinted by `color`.
 //
-// `layer` orders whole groups of meshes: each layer is drawn completely, back to front,
-// before the next one above it. The park puts its ground, paths and water on layers below
+// `layer` orders whole groups of meshes: each layer is drawn completely before the next one
+// above it, which covers it. The park puts its ground, paths and water on layers below
 // 0 so that flat shapes lying on top of each other never fight over which is nearer; things
 // standing in the park (and every billboard, text and particle) share layer 0.
 #include <memory>

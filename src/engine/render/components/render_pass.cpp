@@ -101,7 +101,7 @@ void RenderPass::DrawScene(glm::vec2 viewport) {
     for (DrawSource* source : std::vector<DrawSource*>(sources_)) {
       source->DrawSceneLayer(scene_, layer);
     }
-    scene_.Flush(camera, list_);
+    scene_.Flush(camera, *device_, list_);
     stats_.sceneTriangles += scene_.drawnTriangles();
   }
 }

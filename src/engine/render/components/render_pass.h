@@ -1,11 +1,12 @@
 #pragma once
 // Draws the frame of a loop, once per frame in FramePhase::Render:
 //   1. the 3D scene through the main camera, shaded by the first directional Light, layer by
-//      layer from the lowest: every active MeshRenderer, Billboard and Text3D of a layer, back
-//      to front (particle systems belong to layer 0), before the next layer up;
-//      and what the draw sources add to the layer (particles, at layer 0);
+//      layer from the lowest: every active MeshRenderer, Billboard and Text3D of a layer (see
+//      Scene3D for how they are ordered; particle systems belong to layer 0), before the next
+//      layer up; and what the draw sources add to the layer (particles, at layer 0);
 //   2. the draw sources' overlays on top (the UI's canvases);
-//   3. the lot handed to the Device, a requested screenshot written, and presented.
+//   3. the lot handed to the Device (a device that draws 3D itself has had each layer as it
+//      was done), a requested screenshot written, and presented.
 // Without a device nothing is drawn. With `drawEveryFrame` off only frames that a
 // screenshot asks for are drawn, which keeps headless runs as cheap as having no device.
 //

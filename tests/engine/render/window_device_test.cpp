@@ -1,5 +1,6 @@
-// Draws through a real SDL renderer with no screen (the dummy driver's software renderer,
-// and the off-screen driver's OpenGL when the machine has it) and checks the pixels read back.
+// Draws 2D through each window device with no screen (SDL's renderer on the dummy driver's
+// software and the off-screen driver's OpenGL, and the OpenGL device off-screen, when the
+// machine has OpenGL) and checks the pixels read back.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,7 +10,10 @@
 
 #include <SDL.h>
 
+#include "engine/core/log.h"
 #include "engine/render/font_cache.h"
+#include "engine/render/gl_device.h"
+#include "engine/render/pixel_near.h"
 #include "engine/render/sdl_device.h"
 #include "engine/render/text_layout.h"
 
@@ -21,36 +25,40 @@ using engine::render::Rgba8;
 using engine::render::SdlDevice;
 using engine::render::ToRgba8;
 
-constexpr int kTolerance = 3;  // renderers differ by a level or two in blending
+using engine::render::testing::Near;
 
-::testing::AssertionResult Near(Rgba8 actual, Rgba8 expected) {
-  const auto off = [](uint8_t a, uint8_t b) { return std::abs(int(a) - int(b)) > kTolerance; };
-  if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b)) {
-    return ::testing::AssertionFailure()
-           << "pixel " << int(actual.r) << "," << int(actual.g) << "," << int(actual.b)
-           << " expected " << int(expected.r) << "," << int(expected.g) << "," << int(expected.b);
-  }
-  return ::testing::AssertionSuccess();
-}
+struct DeviceKind {
+  std::string name;
+  std::string driver;
+  bool opengl;  // the OpenGL device, else SDL's renderer
+};
 
-class SdlDeviceTest : public ::testing::TestWithParam<std::string> {
+class WindowDeviceTest : public ::testing::TestWithParam<DeviceKind> {
  protected:
   void SetUp() override {
     if (const char* previous = std::getenv("SDL_VIDEODRIVER")) {
       previousDriver_ = previous;
     }
-    setenv("SDL_VIDEODRIVER", GetParam().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", GetParam().driver.c_str(), 1);
     engine::render::SdlDeviceOptions options;
     options.width = 320;
     options.height = 240;
     options.offscreen = true;
-    auto result = SdlDevice::Create(options);
-    if (!result.device) {
-      // The software renderer of the dummy driver needs nothing of the machine.
-      ASSERT_NE(GetParam(), "dummy") << result.error;
-      GTEST_SKIP() << GetParam() << " driver unavailable: " << result.error;
+    std::string error;
+    if (GetParam().opengl) {
+      auto result = engine::render::GlDevice::Create(options);
+      device = std::move(result.device);
+      error = result.error;
+    } else {
+      auto result = SdlDevice::Create(options);
+      device = std::move(result.device);
+      error = result.error;
     }
-    device = std::move(result.device);
+    if (!device) {
+      // The software renderer of the dummy driver needs nothing of the machine.
+      ASSERT_NE(GetParam().driver, "dummy") << error;
+      GTEST_SKIP() << GetParam().name << " unavailable: " << error;
+    }
   }
   void TearDown() override {
     device.reset();
@@ -61,15 +69,15 @@ class SdlDeviceTest : public ::testing::TestWithParam<std::string> {
     }
   }
 
-  std::unique_ptr<SdlDevice> device;
+  std::unique_ptr<engine::render::WindowDevice> device;
   const glm::vec4 background{0.1f, 0.2f, 0.3f, 1.0f};
 
  private:
   std::string previousDriver_;
 };
 
-TEST_P(SdlDeviceTest, DrawsColouredTexturedClippedAndBlendedQuads) {
-  EXPECT_EQ(device->videoDriver(), GetParam());
+TEST_P(WindowDeviceTest, DrawsColouredTexturedClippedAndBlendedQuads) {
+  EXPECT_EQ(device->videoDriver(), GetParam().driver);
   EXPECT_EQ(device->size(), glm::ivec2(320, 240));
   const std::vector<Rgba8> green(16, Rgba8{0, 255, 0, 255});
   const auto texture = device->CreateTexture(4, 4, green.data());
@@ -104,7 +112,7 @@ TEST_P(SdlDeviceTest, DrawsColouredTexturedClippedAndBlendedQuads) {
   EXPECT_EQ(device->frame().batches, 5u);
 }
 
-TEST_P(SdlDeviceTest, TextureRegionsCanBeReplaced) {
+TEST_P(WindowDeviceTest, TextureRegionsCanBeReplaced) {
   const std::vector<Rgba8> blue(64, Rgba8{0, 0, 255, 255});
   const auto texture = device->CreateTexture(8, 8, blue.data());
   const std::vector<Rgba8> red(16, Rgba8{255, 0, 0, 255});
@@ -120,7 +128,7 @@ TEST_P(SdlDeviceTest, TextureRegionsCanBeReplaced) {
   device->DestroyTexture(texture);
 }
 
-TEST_P(SdlDeviceTest, DrawsTextWhereTheLayoutPutIt) {
+TEST_P(WindowDeviceTest, DrawsTextWhereTheLayoutPutIt) {
   engine::render::FontCache fonts(*device);
   engine::render::TextLayout layout;
   engine::render::TextSettings settings;
@@ -157,14 +165,15 @@ TEST_P(SdlDeviceTest, DrawsTextWhereTheLayoutPutIt) {
   EXPECT_GT(inked, 500);
 }
 
-TEST_P(SdlDeviceTest, ScreenshotsSurviveAPngRoundTrip) {
+TEST_P(WindowDeviceTest, ScreenshotsSurviveAPngRoundTrip) {
   DrawList list;
   list.AddRect({0, 0, 160, 240}, {250, 128, 10, 255});
   device->BeginFrame(background);
   device->Draw(list);
   const Image frame = device->ReadPixels();
-  const auto path = std::filesystem::temp_directory_path() /
-                    ("splashfall_shot_" + GetParam() + "_" + std::to_string(getpid()) + ".png");
+  const auto path =
+      std::filesystem::temp_directory_path() /
+      ("splashfall_shot_" + GetParam().name + "_" + std::to_string(getpid()) + ".png");
   ASSERT_TRUE(device->SaveScreenshot(path));
   Image loaded;
   ASSERT_TRUE(engine::render::LoadPng(path, loaded));
@@ -176,15 +185,18 @@ TEST_P(SdlDeviceTest, ScreenshotsSurviveAPngRoundTrip) {
   EXPECT_FALSE(device->SaveScreenshot("/nonexistent-folder/shot.png"));
 }
 
-TEST_P(SdlDeviceTest, FollowsTheWindowWhenItIsResized) {
+TEST_P(WindowDeviceTest, FollowsTheWindowWhenItIsResized) {
   SDL_SetWindowSize(device->window(), 200, 100);
   EXPECT_EQ(device->size(), glm::ivec2(200, 100));
   device->BeginFrame(background);
   EXPECT_EQ(device->ReadPixels().width, 200);
 }
 
-INSTANTIATE_TEST_SUITE_P(Drivers, SdlDeviceTest, ::testing::Values("dummy", "offscreen"),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Devices, WindowDeviceTest,
+                         ::testing::Values(DeviceKind{"dummy", "dummy", false},
+                                           DeviceKind{"offscreen", "offscreen", false},
+                                           DeviceKind{"offscreen_gl", "offscreen", true}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(SdlDeviceStartTest, AnUnknownDriverIsReportedNotFatal) {
   setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
@@ -195,6 +207,65 @@ TEST(SdlDeviceStartTest, AnUnknownDriverIsReportedNotFatal) {
   EXPECT_EQ(result.device, nullptr);
   EXPECT_NE(result.error.find("cannot start SDL video"), std::string::npos) << result.error;
   EXPECT_NE(result.error.find("no-such-driver"), std::string::npos) << result.error;
+}
+
+}  // namespace
+
+namespace {
+
+// OpenWindowDevice under a chosen renderer setting and video driver, with the warnings it logs.
+class OpenWindowDeviceTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    unsetenv("SPLASHFALL_RENDERER");
+    unsetenv("SDL_VIDEODRIVER");
+    engine::Log::RemoveSink(sink_);
+  }
+  engine::render::WindowDeviceResult Open(const char* renderer, const char* driver) {
+    setenv("SPLASHFALL_RENDERER", renderer, 1);
+    setenv("SDL_VIDEODRIVER", driver, 1);
+    sink_ = engine::Log::AddSink([this](const engine::LogEntry& entry) {
+      if (entry.level == engine::LogLevel::Warning) {
+        warnings.push_back(entry.message);
+      }
+    });
+    engine::render::SdlDeviceOptions options;
+    options.width = 64;
+    options.height = 64;
+    options.offscreen = true;
+    return engine::render::OpenWindowDevice(options);
+  }
+
+  std::vector<std::string> warnings;
+
+ private:
+  engine::Log::SinkId sink_ = 0;
+};
+
+TEST_F(OpenWindowDeviceTest, DrawsWithOpenGLByDefault) {
+  const auto opened = Open("", "offscreen");
+  ASSERT_NE(opened.device, nullptr) << opened.error;
+  if (dynamic_cast<engine::render::GlDevice*>(opened.device.get()) == nullptr) {
+    GTEST_SKIP() << "no OpenGL 3.3 off-screen here";
+  }
+  EXPECT_TRUE(opened.device->drawsScene());
+  EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(OpenWindowDeviceTest, TheSettingChoosesSdlsRenderer) {
+  const auto opened = Open("sdl", "offscreen");
+  ASSERT_NE(opened.device, nullptr) << opened.error;
+  EXPECT_NE(dynamic_cast<SdlDevice*>(opened.device.get()), nullptr);
+  EXPECT_FALSE(opened.device->drawsScene());
+  EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(OpenWindowDeviceTest, FallsBackToSdlsRendererWhenThereIsNoOpenGLSayingSoOnce) {
+  const auto opened = Open("opengl", "dummy");  // the dummy driver has no OpenGL at all
+  ASSERT_NE(opened.device, nullptr) << opened.error;
+  EXPECT_NE(dynamic_cast<SdlDevice*>(opened.device.get()), nullptr);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("no OpenGL 3.3"), std::string::npos) << warnings[0];
 }
 
 }  // namespace

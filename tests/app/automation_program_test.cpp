@@ -152,6 +152,7 @@ nlohmann::json ParkFigures(const Outcome& run) {
   }
   report.erase("real_seconds");
   report.erase("frame_cpu_ms");
+  report.erase("main_thread_cpu_seconds");
   return report;
 }
 

@@ -99,17 +99,17 @@ class EventManager : public SingletonComponent<T> {
   bool updateLoopStarted = false;
 
  private:
-  static constexpr const char* kTag = "[EventManager]";
+  static constexpr const char* kEventTag = "[EventManager]";
 
   bool Matches(const std::string& eventId, const EventData& data) const {
     auto types = eventDataTypes.find(eventId);
     if (types == eventDataTypes.end()) {
       engine::Log::Error(
-          kTag, "Event Id does not exists in the data types dictionary, eventId: " + eventId);
+          kEventTag, "Event Id does not exists in the data types dictionary, eventId: " + eventId);
       return false;
     }
     if (types->second.size() != data.size()) {
-      engine::Log::Error(kTag,
+      engine::Log::Error(kEventTag,
                          "Number of data items does not match number of types the event is "
                          "expecting, eventId: " +
                              eventId);
@@ -117,7 +117,7 @@ class EventManager : public SingletonComponent<T> {
     }
     for (size_t i = 0; i < data.size(); ++i) {
       if (std::type_index(data[i].type()) != types->second[i]) {
-        engine::Log::Error(kTag, "Mismatched data type for event, eventId: " + eventId);
+        engine::Log::Error(kEventTag, "Mismatched data type for event, eventId: " + eventId);
         return false;
       }
     }

@@ -28,7 +28,7 @@ class SingletonComponent : public engine::Component {
     if (!instance) {
       instance = engine::SceneManager::Current().FindObjectOfType<T>();
       if (!instance) {
-        engine::Log::Warning(kTag, "Returning null instance for component of type {}.",
+        engine::Log::Warning(kSingletonTag, "Returning null instance for component of type {}.",
                              engine::TypeName<T>());
       }
     }
@@ -44,7 +44,7 @@ class SingletonComponent : public engine::Component {
   bool SetInstance() {
     T* self = static_cast<T*>(this);
     if (instance && instance.get() != self) {
-      engine::Log::Warning(kTag, "Instance already set for type " + engine::TypeName<T>());
+      engine::Log::Warning(kSingletonTag, "Instance already set for type " + engine::TypeName<T>());
       return false;
     }
     instance = self;
@@ -52,7 +52,7 @@ class SingletonComponent : public engine::Component {
   }
 
  private:
-  static constexpr const char* kTag = "[SingletonComponent]";
+  static constexpr const char* kSingletonTag = "[SingletonComponent]";
   static inline engine::Ref<T> instance;
 };
 

@@ -3,16 +3,17 @@
 #include <fnmatch.h>
 #include <openssl/evp.h>
 
-#include <chrono>
 #include <deque>
 #include <system_error>
 
 #include <fmt/format.h>
 
+#include "engine/core/date_time.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
+#include "engine/render/color.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -55,8 +56,7 @@ bool IsFileNamed(const std::filesystem::directory_entry& entry, const std::strin
 }  // namespace
 
 double Utilities::SystemTimeInMilliseconds() {
-  using namespace std::chrono;
-  return duration<double, std::milli>(system_clock::now().time_since_epoch()).count();
+  return engine::WallClock::Current().UnixSeconds() * 1000.0;
 }
 
 float Utilities::XScale() {
@@ -233,6 +233,17 @@ void Utilities::SetAlpha(engine::ui::Graphic* graphic, float alpha) {
   glm::vec4 color = graphic->color();
   color.a = alpha;
   graphic->SetColor(color);
+}
+
+engine::render::TextureId Utilities::CreateTexture(engine::render::Device& device, int width,
+                                                   int height, const glm::vec4& colour) {
+  if (width <= 0 || height <= 0) {
+    engine::Log::Error(kTag, "a texture of {} x {} pixels cannot be made", width, height);
+    return engine::render::kWhiteTexture;
+  }
+  const std::vector<engine::render::Rgba8> pixels(static_cast<size_t>(width) * height,
+                                                  engine::render::ToRgba8(colour));
+  return device.CreateTexture(width, height, pixels.data());
 }
 
 void Utilities::LogLine(const std::string& line) {

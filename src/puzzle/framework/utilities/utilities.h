@@ -18,6 +18,8 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/render/device.h"
+
 namespace engine {
 class GameObject;
 class Transform;
@@ -37,7 +39,7 @@ using JsonRecord = nlohmann::ordered_json;
 
 class Utilities {
  public:
-  // Milliseconds since 1 January 1970 00:00 UTC.
+  // Milliseconds since 1 January 1970 00:00 UTC, by the engine's wall clock.
   static double SystemTimeInMilliseconds();
 
   // The screen against the 1080 × 1920 portrait layout the framework's screens are made for.
@@ -133,6 +135,10 @@ class Utilities {
                                 const engine::ui::RectTransform* to);
 
   static void SetAlpha(engine::ui::Graphic* graphic, float alpha);
+
+  // A texture of 8-bit RGBA pixels, every one the colour.
+  static engine::render::TextureId CreateTexture(engine::render::Device& device, int width,
+                                                 int height, const glm::vec4& colour);
 
  private:
   template <class T>

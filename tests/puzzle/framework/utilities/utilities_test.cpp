@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/date_time.h"
+#include "engine/render/null_device.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -146,6 +148,42 @@ TEST(UtilitiesTest, FilesRecursivelyBreadthFirst) {
                                                     dir / "x" / "y" / "deep.json"};
   EXPECT_EQ(Utilities::GetFilesRecursively(dir.path(), "*.json"), expected);
   EXPECT_TRUE(Utilities::GetFilesRecursively(dir / "missing", "*").empty());
+}
+
+class FixedClock final : public engine::WallClock {
+ public:
+  double UnixSeconds() const override { return 1704164645.25; }
+  double UtcOffsetSeconds(double) const override { return 3600.0; }
+};
+
+TEST(UtilitiesTest, SystemTimeComesFromTheWallClockInUtc) {
+  FixedClock clock;
+  engine::WallClock::Set(&clock);
+  EXPECT_DOUBLE_EQ(Utilities::SystemTimeInMilliseconds(), 1704164645250.0);
+  engine::WallClock::Set(nullptr);
+}
+
+// Keeps the pixels of every texture made.
+class RecordingDevice : public engine::render::NullDevice {
+ public:
+  RecordingDevice() : NullDevice({64, 64}) {}
+  engine::render::TextureId CreateTexture(int width, int height,
+                                          const engine::render::Rgba8* pixels) override {
+    made.assign(pixels, pixels + width * height);
+    return NullDevice::CreateTexture(width, height, pixels);
+  }
+  std::vector<engine::render::Rgba8> made;
+};
+
+TEST(UtilitiesTest, ATextureOfOneColour) {
+  RecordingDevice device;
+  const auto texture = Utilities::CreateTexture(device, 3, 2, {1.0f, 0.0f, 0.0f, 0.5f});
+  EXPECT_NE(texture, engine::render::kWhiteTexture);
+  ASSERT_EQ(device.made.size(), 6u);
+  for (const auto& pixel : device.made) {
+    EXPECT_EQ(pixel, (engine::render::Rgba8{255, 0, 0, 128}));
+  }
+  EXPECT_EQ(Utilities::CreateTexture(device, 0, 2, glm::vec4(1.0f)), engine::render::kWhiteTexture);
 }
 
 }  // namespace

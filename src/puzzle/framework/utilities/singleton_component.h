@@ -9,6 +9,11 @@
 //
 // A second copy keeps its object and stays unregistered; nothing is destroyed. The instance
 // is held weakly, so it reads as none once its object is gone.
+//
+// The framework's managers use SingletonComponent: Exists() only asks whether one is
+// registered, and an Instance() that finds none warns. The puzzle's managers use the same
+// class with the other two rules (Exists() searches as Instance() does, and finding none is
+// no warning), through their own name in the puzzle's layer.
 #include <string>
 
 #include "engine/core/component.h"
@@ -19,15 +24,15 @@
 
 namespace quillon {
 
-template <class T>
-class SingletonComponent : public engine::Component {
+template <class T, bool kExistsSearches, bool kWarnWhenNone>
+class SceneSingleton : public engine::Component {
  public:
   // The registered instance, else the first active T in the scene (which is then
   // registered), else none with a warning.
   static T* Instance() {
     if (!instance) {
       instance = engine::SceneManager::Current().FindObjectOfType<T>();
-      if (!instance) {
+      if (!instance && kWarnWhenNone) {
         engine::Log::Warning(kSingletonTag, "Returning null instance for component of type {}.",
                              engine::TypeName<T>());
       }
@@ -35,8 +40,14 @@ class SingletonComponent : public engine::Component {
     return instance.get();
   }
 
-  // Whether an instance is registered; never searches.
-  static bool Exists() { return static_cast<bool>(instance); }
+  // Whether an instance is registered, or for the searching kind whether Instance() gives one.
+  static bool Exists() {
+    if constexpr (kExistsSearches) {
+      return Instance() != nullptr;
+    } else {
+      return static_cast<bool>(instance);
+    }
+  }
 
  protected:
   // Subclasses call it first in Awake. False, with a warning, when another instance holds
@@ -55,5 +66,8 @@ class SingletonComponent : public engine::Component {
   static constexpr const char* kSingletonTag = "[SingletonComponent]";
   static inline engine::Ref<T> instance;
 };
+
+template <class T>
+using SingletonComponent = SceneSingleton<T, false, true>;
 
 }  // namespace quillon

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "puzzle/utilities/singleton_component.h"
 #include "support/loop_fixture.h"
 
 namespace {
@@ -52,6 +53,17 @@ TEST_F(SingletonComponentTest, NoneFoundWarnsWithTheTypeName) {
   EXPECT_EQ(Registry::Instance(), nullptr);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "[SingletonComponent]",
                            "Returning null instance for component of type Registry."));
+}
+
+class PuzzleManager : public Lexigrid::SingletonComponent<PuzzleManager> {};
+
+TEST_F(SingletonComponentTest, ThePuzzlesKindSearchesInExistsAndDoesNotWarn) {
+  engine::Log::Capture log;
+  EXPECT_FALSE(PuzzleManager::Exists());
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "[SingletonComponent]"));
+  auto* manager = engine::GameObject::Create("controller")->AddComponent<PuzzleManager>();
+  EXPECT_TRUE(PuzzleManager::Exists());
+  EXPECT_EQ(PuzzleManager::Instance(), manager);
 }
 
 }  // namespace

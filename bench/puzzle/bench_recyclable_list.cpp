@@ -10,9 +10,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/content_size_fitter.h"
-#include "engine/ui/button.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/vertical_layout_group.h"

@@ -346,62 +346,27 @@ void UIAnimation::SwapText(engine::ui::Text* uiText, const std::string& text, fl
   fadeOut->Play();
 }
 
-UIAnimation* UIAnimation::PositionX(engine::GameObject* element, float to, float duration) {
-  return CreateAnimation(Type::PositionX, element, true, 0.0f, to, duration);
-}
-UIAnimation* UIAnimation::PositionY(engine::GameObject* element, float to, float duration) {
-  return CreateAnimation(Type::PositionY, element, true, 0.0f, to, duration);
-}
-UIAnimation* UIAnimation::ScaleX(engine::GameObject* element, float to, float duration) {
-  return CreateAnimation(Type::ScaleX, element, true, 0.0f, to, duration);
-}
-UIAnimation* UIAnimation::ScaleY(engine::GameObject* element, float to, float duration) {
-  return CreateAnimation(Type::ScaleY, element, true, 0.0f, to, duration);
-}
-UIAnimation* UIAnimation::RotationZ(engine::GameObject* element, float to, float duration) {
-  return CreateAnimation(Type::RotationZ, element, true, 0.0f, to, duration);
-}
-UIAnimation* UIAnimation::Width(engine::GameObject* element, float to, float duration) {
-  return CreateAnimation(Type::Width, element, true, 0.0f, to, duration);
-}
-UIAnimation* UIAnimation::Height(engine::GameObject* element, float to, float duration) {
-  return CreateAnimation(Type::Height, element, true, 0.0f, to, duration);
-}
-UIAnimation* UIAnimation::Alpha(engine::GameObject* element, float to, float duration) {
-  return CreateAnimation(Type::Alpha, element, true, 0.0f, to, duration);
-}
+// The numeric creators differ only in their type.
+#define QUILLON_UI_ANIMATION_CREATORS(Name)                                               \
+  UIAnimation* UIAnimation::Name(engine::GameObject* element, float to, float duration) { \
+    return CreateAnimation(Type::Name, element, true, 0.0f, to, duration);                \
+  }                                                                                       \
+  UIAnimation* UIAnimation::Name(engine::GameObject* element, float from, float to,       \
+                                 float duration) {                                        \
+    return CreateAnimation(Type::Name, element, false, from, to, duration);               \
+  }
+QUILLON_UI_ANIMATION_CREATORS(PositionX)
+QUILLON_UI_ANIMATION_CREATORS(PositionY)
+QUILLON_UI_ANIMATION_CREATORS(ScaleX)
+QUILLON_UI_ANIMATION_CREATORS(ScaleY)
+QUILLON_UI_ANIMATION_CREATORS(RotationZ)
+QUILLON_UI_ANIMATION_CREATORS(Width)
+QUILLON_UI_ANIMATION_CREATORS(Height)
+QUILLON_UI_ANIMATION_CREATORS(Alpha)
+#undef QUILLON_UI_ANIMATION_CREATORS
+
 UIAnimation* UIAnimation::Color(engine::GameObject* element, glm::vec4 to, float duration) {
   return CreateColorAnimation(element, true, glm::vec4(1.0f), to, duration);
-}
-UIAnimation* UIAnimation::PositionX(engine::GameObject* element, float from, float to,
-                                    float duration) {
-  return CreateAnimation(Type::PositionX, element, false, from, to, duration);
-}
-UIAnimation* UIAnimation::PositionY(engine::GameObject* element, float from, float to,
-                                    float duration) {
-  return CreateAnimation(Type::PositionY, element, false, from, to, duration);
-}
-UIAnimation* UIAnimation::ScaleX(engine::GameObject* element, float from, float to,
-                                 float duration) {
-  return CreateAnimation(Type::ScaleX, element, false, from, to, duration);
-}
-UIAnimation* UIAnimation::ScaleY(engine::GameObject* element, float from, float to,
-                                 float duration) {
-  return CreateAnimation(Type::ScaleY, element, false, from, to, duration);
-}
-UIAnimation* UIAnimation::RotationZ(engine::GameObject* element, float from, float to,
-                                    float duration) {
-  return CreateAnimation(Type::RotationZ, element, false, from, to, duration);
-}
-UIAnimation* UIAnimation::Width(engine::GameObject* element, float from, float to, float duration) {
-  return CreateAnimation(Type::Width, element, false, from, to, duration);
-}
-UIAnimation* UIAnimation::Height(engine::GameObject* element, float from, float to,
-                                 float duration) {
-  return CreateAnimation(Type::Height, element, false, from, to, duration);
-}
-UIAnimation* UIAnimation::Alpha(engine::GameObject* element, float from, float to, float duration) {
-  return CreateAnimation(Type::Alpha, element, false, from, to, duration);
 }
 UIAnimation* UIAnimation::Color(engine::GameObject* element, glm::vec4 from, glm::vec4 to,
                                 float duration) {

@@ -6,9 +6,11 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <mutex>
 #include <system_error>
 
+#include "engine/core/date_time.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -165,6 +167,33 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
 void SetWriteFaultHook(std::function<bool(WriteStep)> hook) {
   std::lock_guard lock(hookMutex);
   faultHook = std::move(hook);
+}
+
+std::optional<std::filesystem::path> MoveFileAside(const std::filesystem::path& file,
+                                                   const std::string& suffix, std::string& error) {
+  std::filesystem::path base = file;
+  base += suffix;
+  std::filesystem::path aside = base;
+  std::error_code ec;
+  for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++n) {
+    aside = base;
+    aside += "-" + std::to_string(n);
+  }
+  std::filesystem::rename(file, aside, ec);
+  if (ec) {
+    error = ec.message();
+    return std::nullopt;
+  }
+  return aside;
+}
+
+std::string UnreadableSuffix() {
+  auto seconds = static_cast<std::time_t>(WallClock::Current().UnixSeconds());
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
+  return std::string(".unreadable-") + text;
 }
 
 }  // namespace engine

@@ -30,6 +30,16 @@ FileWriteResult WriteFileAtomically(const std::filesystem::path& path, std::stri
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path);
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
 
+// Renames `file` to `<file><suffix>`, or `<file><suffix>-N` when that name is taken, so a
+// damaged file is kept for a look rather than overwritten. The new path, or nothing (with the
+// reason in `error`) when it cannot be moved.
+std::optional<std::filesystem::path> MoveFileAside(const std::filesystem::path& file,
+                                                   const std::string& suffix, std::string& error);
+
+// ".unreadable-<UTC time of the wall clock>", the suffix a damaged data file is moved aside
+// with.
+std::string UnreadableSuffix();
+
 // The steps of an atomic write, in order, for fault injection.
 enum class WriteStep { CreateTemporary, Write, Sync, Rename, SyncFolder };
 

@@ -1,7 +1,6 @@
 #include "engine/core/prefs.h"
 
 #include <cmath>
-#include <ctime>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -12,7 +11,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/atomic_file.h"
-#include "engine/core/date_time.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -122,34 +120,17 @@ std::optional<Store> Parse(const std::string& text) {
   return values;
 }
 
-std::string UtcStamp() {
-  auto seconds = static_cast<std::time_t>(WallClock::Current().UnixSeconds());
-  std::tm utc{};
-  gmtime_r(&seconds, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
-  return text;
-}
-
-// Renames the damaged file to prefs.json.unreadable-<UTC time>, adding a counter when that
-// name is taken. Returns whether it moved.
+// Renames the damaged file to prefs.json.unreadable-<UTC time>. Returns whether it moved.
 bool MoveAside(const std::filesystem::path& file) {
-  std::filesystem::path base = file;
-  base += ".unreadable-" + UtcStamp();
-  std::filesystem::path aside = base;
-  std::error_code ec;
-  for (int n = 1; std::filesystem::exists(aside, ec); ++n) {
-    aside = base;
-    aside += "-" + std::to_string(n);
-  }
-  std::filesystem::rename(file, aside, ec);
-  if (ec) {
+  std::string error;
+  std::optional<std::filesystem::path> aside = MoveFileAside(file, UnreadableSuffix(), error);
+  if (!aside) {
     Log::Error(kTag, "cannot move unreadable {} aside ({}); it will not be overwritten",
-               file.string(), ec.message());
+               file.string(), error);
     return false;
   }
   Log::Warning(kTag, "{} is unreadable; moved to {} and starting with empty preferences",
-               file.string(), aside.string());
+               file.string(), aside->string());
   return true;
 }
 

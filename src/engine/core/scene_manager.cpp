@@ -62,7 +62,7 @@ void SceneManager::ApplyPendingLoad() {
   }
   int index = *pending_;
   pending_.reset();
-  active_->Unload();
+  Unload(*active_);
   active_ = std::make_unique<Scene>(entries_[index].name, index);
   Time::timeSinceLevelLoad = 0.0;
   entries_[index].builder(*active_);
@@ -79,8 +79,13 @@ void SceneManager::DontDestroyOnLoad(GameObject* object) {
 }
 
 void SceneManager::UnloadAll() {
-  active_->Unload();
-  persistent_->Unload();
+  Unload(*active_);
+  Unload(*persistent_);
+}
+
+void SceneManager::Unload(Scene& scene) {
+  sceneUnloading.Invoke(scene);
+  scene.Unload();
 }
 
 }  // namespace engine

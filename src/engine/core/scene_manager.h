@@ -41,11 +41,16 @@ class SceneManager {
   T* FindObjectOfType(bool includeInactive = false) const;
 
   Signal<const Scene&> sceneLoaded;
+  // Told before a scene's objects are torn down, while every one of them still exists (a
+  // save that gathers state from many objects runs here, not in some OnDestroy).
+  Signal<const Scene&> sceneUnloading;
 
   // Tears every scene down, the persistent one last.
   void UnloadAll();
 
  private:
+  void Unload(Scene& scene);
+
   struct Entry {
     std::string name;
     Builder builder;

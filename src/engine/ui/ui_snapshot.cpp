@@ -1,15 +1,13 @@
 #include "engine/ui/ui_snapshot.h"
 
-#include <cxxabi.h>
-
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 
 #include "engine/core/atomic_file.h"
 #include "engine/core/component.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/core/type_name.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walker.h"
 #include "engine/ui/screen.h"
@@ -22,13 +20,7 @@ namespace {
 
 // The class name a reader knows the component by: "Image", not "engine::ui::Image".
 std::string ClassName(const Component& component) {
-  const char* mangled = typeid(component).name();
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(
-      abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-  std::string name = status == 0 && demangled ? demangled.get() : mangled;
-  size_t scope = name.rfind("::");
-  return scope == std::string::npos ? name : name.substr(scope + 2);
+  return UnqualifiedTypeName(typeid(component).name());
 }
 
 std::string PathOf(const GameObject& object) {

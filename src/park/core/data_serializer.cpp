@@ -100,21 +100,16 @@ std::optional<PlayerData> DataSerializer::Load(const std::string& fileName) {
 }
 
 void DataSerializer::MoveAside(const fs::path& path, const std::string& reason) {
-  std::string base = path.filename().string() + ".unreadable-" + Timestamp();
-  fs::path aside = path.parent_path() / base;
-  std::error_code ec;
-  for (int n = 1; fs::exists(fs::symlink_status(aside, ec)); ++n) {
-    aside = path.parent_path() / fmt::format("{}-{}", base, n);
-  }
-  fs::rename(path, aside, ec);
-  if (ec) {
+  std::string error;
+  std::optional<fs::path> aside = engine::MoveFileAside(path, ".unreadable-" + Timestamp(), error);
+  if (!aside) {
     engine::Log::Error(kTag, "{} cannot be used ({}) nor moved aside: {}", path.string(), reason,
-                       ec.message());
+                       error);
     return;
   }
   engine::Log::Warning(kTag,
                        "{} cannot be used ({}); moved to {}; starting from the default record",
-                       path.string(), reason, aside.filename().string());
+                       path.string(), reason, aside->filename().string());
 }
 
 void DataSerializer::Reset() {

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
@@ -43,6 +46,29 @@ TEST_F(RefTest, SceneLoadDestroysObjectsButNotPersistentOnes) {
   EXPECT_TRUE(keeperRef);
   EXPECT_TRUE(keeper->activeInHierarchy());
   EXPECT_NEAR(engine::Time::timeSinceLevelLoad, kFrame, 1e-6);
+}
+
+TEST_F(RefTest, SceneUnloadingIsToldWhileEveryObjectOfTheSceneStillExists) {
+  loop.scenes().Register("Boot", [](engine::Scene&) {
+    GameObject::Create("first");
+    GameObject::Create("last");
+  });
+  loop.scenes().Register("Park", [](engine::Scene&) {});
+  ASSERT_TRUE(loop.scenes().LoadScene("Boot"));
+  StepFrames(1);
+  std::vector<std::string> seen;
+  loop.scenes().sceneUnloading.AddListener([&](const engine::Scene& scene) {
+    for (const auto& root : scene.roots()) {
+      seen.push_back(scene.name() + "/" + root->name);
+    }
+  });
+  loop.scenes().LoadScene("Park");
+  StepFrames(1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"Boot/first", "Boot/last"}));
+  seen.clear();
+  GameObject::Create("kept");
+  loop.scenes().UnloadAll();
+  EXPECT_EQ(seen, (std::vector<std::string>{"Park/kept"}));
 }
 
 TEST(SignalTest, ListenersRunInOrderOverTheListAsItStoodAtInvoke) {

@@ -1,0 +1,37 @@
+#include "platform/ads/ad_format.h"
+
+namespace platform {
+
+std::string_view AdFormatName(AdFormat format) {
+  switch (format) {
+    case AdFormat::Rewarded:
+      return "rewarded";
+    case AdFormat::Interstitial:
+      return "interstitial";
+    case AdFormat::Banner:
+      return "banner";
+    case AdFormat::MRec:
+      return "mrec";
+    case AdFormat::AppOpen:
+      return "app_open";
+  }
+  return "unknown";
+}
+
+std::string_view AdStateName(AdState state) {
+  switch (state) {
+    case AdState::NotLoaded:
+      return "not loaded";
+    case AdState::Loading:
+      return "loading";
+    case AdState::Ready:
+      return "ready";
+    case AdState::Showing:
+      return "showing";
+    case AdState::Closed:
+      return "closed";
+  }
+  return "unknown";
+}
+
+}  // namespace platform

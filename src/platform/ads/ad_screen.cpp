@@ -53,7 +53,7 @@ std::string HeaderText(const FullScreenAd& ad) {
 std::string StatusText(const FullScreenAd& ad) {
   const int left = WholeSeconds(ad.secondsLeft());
   if (ad.rewarded()) {
-    return ad.rewardEarned() ? "Reward earned! Close the ad to collect it"
+    return ad.rewardEarned() ? "Reward earned! You can close the ad now"
                              : fmt::format("Reward in {} s", left);
   }
   return ad.canClose() ? "Close the ad to return to the game"
@@ -136,7 +136,7 @@ void AdScreen::OpenFullScreen(const FullScreenAd& ad) {
   }
   engine::ui::WidgetKit::SetCaption(fullScreen_, "Header/Label", HeaderText(ad));
   BindCreative(fullScreen_, ad.creative());
-  OnClick(fullScreen_, "Header/Close", &AdScreen::OnClose);
+  OnClick(fullScreen_, "Header/Controls/Close", &AdScreen::OnClose);
   OnClick(fullScreen_, "Forfeit/Dialog/Buttons/Keep", &AdScreen::OnKeepWatching);
   OnClick(fullScreen_, "Forfeit/Dialog/Buttons/Leave", &AdScreen::OnLeave);
   SetActive(fullScreen_, "Forfeit", false);
@@ -147,13 +147,13 @@ void AdScreen::RefreshFullScreen(const FullScreenAd& ad) {
     return;
   }
   const bool counting = ad.secondsLeft() > 0.0f;
-  SetActive(fullScreen_, "Header/Countdown", counting);
-  SetActive(fullScreen_, "Header/Close", ad.canClose());
+  SetActive(fullScreen_, "Header/Controls/Countdown", counting);
+  SetActive(fullScreen_, "Header/Controls/Close", ad.canClose());
   SetActive(fullScreen_, "Forfeit", ad.paused());
-  if (auto* ring = fullScreen_.Find<engine::ui::Image>("Header/Countdown/Ring")) {
+  if (auto* ring = fullScreen_.Find<engine::ui::Image>("Header/Controls/Countdown/Ring")) {
     ring->SetFillAmount(1.0f - ad.progress());
   }
-  engine::ui::WidgetKit::SetCaption(fullScreen_, "Header/Countdown/Seconds",
+  engine::ui::WidgetKit::SetCaption(fullScreen_, "Header/Controls/Countdown/Seconds",
                                     std::to_string(WholeSeconds(ad.secondsLeft())));
   engine::ui::WidgetKit::SetCaption(fullScreen_, "Status", StatusText(ad));
 }

@@ -37,7 +37,7 @@ void AdSlot::Step(float dt) {
     return;
   }
   loadLeft_ -= dt;
-  if (loadLeft_ > 0.0f) {
+  if (loadLeft_ > kTimeEpsilon) {
     return;
   }
   state_ = fills_ ? AdState::Ready : AdState::NotLoaded;

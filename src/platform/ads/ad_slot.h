@@ -19,6 +19,8 @@ class AdSlot {
   using LoadDone = std::function<void(const std::optional<std::string>& error)>;
 
   static constexpr const char* kNoFillError = "No fill";
+  // Frame times summed in floats fall short of a round latency by a hair.
+  static constexpr float kTimeEpsilon = 1e-4f;
 
   AdState state() const { return state_; }
   bool ready() const { return state_ == AdState::Ready; }

@@ -64,12 +64,11 @@ std::string TextOf(const nlohmann::json& dump, const std::string& suffix) {
 }
 
 TEST_F(AdsProgramTest, TheConsentFormAsksOnceAndItsTappedAnswerIsKeptAfterARestart) {
-  const std::string script = Script("consent",
-                                    "at 3.0 dump-ui " + Dump("asking") +
-                                        "\n"
-                                        "at 3.5 tap Accept\n"
-                                        "at 4.5 dump-ui " +
-                                        Dump("answered") + "\n");
+  const std::string script = Script("consent", "at 3.0 dump-ui " + Dump("asking") +
+                                                   "\n"
+                                                   "at 3.5 tap Accept\n"
+                                                   "at 4.5 dump-ui " +
+                                                   Dump("answered") + "\n");
   Outcome first = Run("", "--script " + script);
   ASSERT_EQ(first.exitCode, 0) << first.output;
   const nlohmann::json asking = ReadDump("asking");
@@ -92,13 +91,19 @@ TEST_F(AdsProgramTest, TheConsentFormAsksOnceAndItsTappedAnswerIsKeptAfterAResta
 }
 
 TEST_F(AdsProgramTest, ARewardedAdCountsDownOnScreenAndItsRewardArrives) {
-  const std::string script = Script("watch", "at 8.0 tap Rewarded\n"
-                                             "at 10.0 dump-ui " +
-                                                 Dump("counting") +
-                                                 "\n"
-                                                 "at 14.0 tap Close\n"
-                                                 "at 15.0 dump-ui " +
-                                                 Dump("after") + "\n");
+  const std::string script = Script("watch",
+                                    "at 8.0 tap Rewarded\n"
+                                    "at 9.0 tap 270 700\n"
+                                    "at 10.0 dump-ui " +
+                                        Dump("counting") +
+                                        "\n"
+                                        "at 14.0 tap Close\n"
+                                        "at 14.5 tap 270 700\n"
+                                        "at 14.6 dump-ui " +
+                                        Dump("tapped") +
+                                        "\n"
+                                        "at 15.0 dump-ui " +
+                                        Dump("after") + "\n");
   Outcome run = Run(std::string(kReliableAds) + "SPLASHFALL_ADS_CONSENT=granted",
                     "--scene ads_lab --script " + script);
   ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -108,6 +113,8 @@ TEST_F(AdsProgramTest, ARewardedAdCountsDownOnScreenAndItsRewardArrives) {
   const nlohmann::json* cover = Node(counting, "/Ads Canvas/Full Screen Ad");
   ASSERT_NE(cover, nullptr);
   EXPECT_EQ((*cover)["rect"], nlohmann::json::array({0.0, 0.0, 540.0, 960.0}));
+  EXPECT_EQ(Node(counting, "/TapMarker"), nullptr) << "a tap under the ad reached the park";
+  EXPECT_NE(Node(ReadDump("tapped"), "/TapMarker"), nullptr) << "the park hears taps again";
   const nlohmann::json after = ReadDump("after");
   EXPECT_EQ(Node(after, "/Full Screen Ad"), nullptr);
   EXPECT_NE(TextOf(after, "/Panel/Status").find("Rewards: 1 "), std::string::npos)
@@ -117,14 +124,15 @@ TEST_F(AdsProgramTest, ARewardedAdCountsDownOnScreenAndItsRewardArrives) {
 }
 
 TEST_F(AdsProgramTest, ClosingARewardedAdEarlyAsksFirstThenPaysNothing) {
-  const std::string script = Script("leave", "at 8.0 tap Rewarded\n"
-                                             "at 9.0 tap Close\n"
-                                             "at 9.5 dump-ui " +
-                                                 Dump("asked") +
-                                                 "\n"
-                                                 "at 10.0 tap Leave\n"
-                                                 "at 17.0 dump-ui " +
-                                                 Dump("after") + "\n");
+  const std::string script = Script("leave",
+                                    "at 8.0 tap Rewarded\n"
+                                    "at 9.0 tap Close\n"
+                                    "at 9.5 dump-ui " +
+                                        Dump("asked") +
+                                        "\n"
+                                        "at 10.0 tap Leave\n"
+                                        "at 17.0 dump-ui " +
+                                        Dump("after") + "\n");
   Outcome run = Run(std::string(kReliableAds) + "SPLASHFALL_ADS_CONSENT=granted",
                     "--scene ads_lab --script " + script);
   ASSERT_EQ(run.exitCode, 0) << run.output;

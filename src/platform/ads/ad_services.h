@@ -55,6 +55,8 @@ class AdServices : public engine::Component {
   FullScreenAd* fullScreenAd() { return fullScreen_.get(); }
   // Puts `ad` on screen; false (and nothing shown) while another is there.
   bool ShowFullScreen(std::unique_ptr<FullScreenAd> ad);
+  // A full-screen ad or the consent form is up: on a phone the game hears no touch then.
+  bool coversScreen() const { return fullScreen_ != nullptr || consent_->formShowing(); }
   // The banner and the MREC on screen, if any: the creative each shows.
   std::optional<AdCreative> visibleBanner() const;
   std::optional<AdCreative> visibleMRec() const;

@@ -63,6 +63,9 @@ void AdvertisementManager::ReadConfiguration() {
 }
 
 void AdvertisementManager::Start() {
+  if (Instance != this) {
+    return;  // a later copy, already on its way out
+  }
   platform::AdServices* services = Services();
   if (services == nullptr) {
     return;

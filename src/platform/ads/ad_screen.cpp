@@ -80,6 +80,9 @@ void AdScreen::LateUpdate() {
     return;
   }
   SyncStrip(banner_, services->visibleBanner());
+  if (auto* strip = banner_.view ? banner_.view.Find<engine::ui::Image>("") : nullptr) {
+    strip->SetColor(services->mediation().bannerBackground());
+  }
   SyncStrip(mrec_, services->visibleMRec());
   SyncFullScreen(services->fullScreenAd());
   SyncConsent(*services);
@@ -106,10 +109,8 @@ void AdScreen::SyncConsent(AdServices& services) {
   const bool asking = services.consent().formShowing();
   if (asking && !consent_) {
     consent_ = Make(kConsentTemplate);
-    OnClick(consent_, "Dialog/Buttons/Accept",
-            [] { AdServices::Instance()->consent().AnswerForm(true); });
-    OnClick(consent_, "Dialog/Buttons/Decline",
-            [] { AdServices::Instance()->consent().AnswerForm(false); });
+    OnClick(consent_, "Dialog/Buttons/Accept", [] { AnswerConsent(true); });
+    OnClick(consent_, "Dialog/Buttons/Decline", [] { AnswerConsent(false); });
   } else if (!asking && consent_) {
     Discard(consent_);
   }
@@ -189,8 +190,13 @@ void AdScreen::SyncStrip(StripView& strip, const std::optional<AdCreative>& crea
   BindCreative(strip.view, *creative);
 }
 
+FullScreenAd* AdScreen::AdOnScreen() {
+  AdServices* services = AdServices::Instance();
+  return services != nullptr ? services->fullScreenAd() : nullptr;
+}
+
 void AdScreen::OnClose() {
-  FullScreenAd* ad = AdServices::Instance()->fullScreenAd();
+  FullScreenAd* ad = AdOnScreen();
   if (ad == nullptr) {
     return;
   }
@@ -201,14 +207,20 @@ void AdScreen::OnClose() {
   ad->Close();
 }
 
+void AdScreen::AnswerConsent(bool granted) {
+  if (AdServices* services = AdServices::Instance()) {
+    services->consent().AnswerForm(granted);
+  }
+}
+
 void AdScreen::OnKeepWatching() {
-  if (FullScreenAd* ad = AdServices::Instance()->fullScreenAd()) {
+  if (FullScreenAd* ad = AdOnScreen()) {
     ad->SetPaused(false);
   }
 }
 
 void AdScreen::OnLeave() {
-  if (FullScreenAd* ad = AdServices::Instance()->fullScreenAd()) {
+  if (FullScreenAd* ad = AdOnScreen()) {
     engine::Log::Info(kTag, "rewarded ad closed early; no reward");
     ad->Close();
   }

@@ -48,6 +48,8 @@ class AdScreen : public engine::Component {
   engine::ui::TemplateView Make(const char* templateName) const;
 
   // Button handlers: they look the ad up again, so nothing outlives it.
+  static FullScreenAd* AdOnScreen();
+  static void AnswerConsent(bool granted);
   static void OnClose();
   static void OnKeepWatching();
   static void OnLeave();

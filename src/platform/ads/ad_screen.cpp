@@ -137,6 +137,8 @@ void AdScreen::OpenFullScreen(const FullScreenAd& ad) {
   }
   engine::ui::WidgetKit::SetCaption(fullScreen_, "Header/Label", HeaderText(ad));
   BindCreative(fullScreen_, ad.creative());
+  engine::ui::WidgetKit::SetCaption(fullScreen_, "Card/Rating/Score",
+                                    fmt::format("{:.1f}", ad.creative().rating));
   OnClick(fullScreen_, "Header/Controls/Close", &AdScreen::OnClose);
   OnClick(fullScreen_, "Forfeit/Dialog/Buttons/Keep", &AdScreen::OnKeepWatching);
   OnClick(fullScreen_, "Forfeit/Dialog/Buttons/Leave", &AdScreen::OnLeave);

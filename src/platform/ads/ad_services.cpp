@@ -95,6 +95,7 @@ AdCreative AdServices::DrawCreative() {
   const size_t pick = static_cast<size_t>(DrawUnit() * std::size(kCreatives));
   AdCreative creative = kCreatives[std::min(pick, std::size(kCreatives) - 1)];
   creative.artSeed = static_cast<uint32_t>(random_());
+  creative.rating = 4.0f + static_cast<float>(creative.artSeed % 10) / 10.0f;
   return creative;
 }
 

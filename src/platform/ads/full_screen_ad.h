@@ -17,6 +17,7 @@ struct AdCreative {
   std::string headline;
   std::string action;
   uint32_t artSeed = 0;
+  float rating = 4.5f;  // the stars under the headline
 };
 
 class FullScreenAd {

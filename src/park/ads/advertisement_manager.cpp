@@ -138,13 +138,16 @@ void AdvertisementManager::OnMediationInitialized() {
   InitializeBannerAds();
   InitializeMRecAds();
   ShowAdIfReady();
-  Services()
-      ->mediation()
-      .events(platform::AdFormat::AppOpen)
-      .onHidden.AddListener(
-          ManagerCallback(this, [](AdvertisementManager& manager, const std::string&) {
-            manager.OnAppOpenDismissedEvent();
-          }));
+  auto& appOpen = Services()->mediation().events(platform::AdFormat::AppOpen);
+  appOpen.onHidden.AddListener(
+      ManagerCallback(this, [](AdvertisementManager& manager, const std::string&) {
+        manager.OnAppOpenDismissedEvent();
+      }));
+  // An app-open ad that never reached the screen must not leave the screen marked as taken,
+  // or no app-open ad would show again until some other ad had closed.
+  appOpen.onDisplayFailed.AddListener(
+      ManagerCallback(this, [](AdvertisementManager& manager, const std::string&,
+                               const std::string&) { manager.OnAppOpenDismissedEvent(); }));
 }
 
 void AdvertisementManager::FixedUpdate() {

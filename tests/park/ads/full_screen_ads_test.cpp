@@ -142,4 +142,19 @@ TEST_F(AppOpenTest, NoAppOpenAdOverAShowingAd) {
   EXPECT_TRUE(services->mediation().IsReady(AdFormat::AppOpen, ads->AppOpenAdUnitId));
 }
 
+class AppOpenDisplayFailureTest : public AppOpenTest {
+ protected:
+  AppOpenDisplayFailureTest() { settings.displayFailureRate = 1.0f; }
+};
+
+TEST_F(AppOpenDisplayFailureTest, AnAppOpenAdThatFailsToDisplayFreesTheScreen) {
+  loop.SendApplicationPause(true);
+  loop.SendApplicationPause(false);
+  EXPECT_TRUE(ads->isShowingAd);
+  StepFrames(2);
+  EXPECT_EQ(OnScreen(), nullptr);
+  EXPECT_FALSE(ads->isShowingAd);
+  EXPECT_EQ(services->mediation().state(AdFormat::AppOpen), platform::AdState::Loading);
+}
+
 }  // namespace

@@ -18,20 +18,4 @@ std::string_view AdFormatName(AdFormat format) {
   return "unknown";
 }
 
-std::string_view AdStateName(AdState state) {
-  switch (state) {
-    case AdState::NotLoaded:
-      return "not loaded";
-    case AdState::Loading:
-      return "loading";
-    case AdState::Ready:
-      return "ready";
-    case AdState::Showing:
-      return "showing";
-    case AdState::Closed:
-      return "closed";
-  }
-  return "unknown";
-}
-
 }  // namespace platform

@@ -16,7 +16,6 @@ enum class AdState { NotLoaded, Loading, Ready, Showing, Closed };
 // The format's name in settings and logs: "rewarded", "interstitial", "banner", "mrec",
 // "app_open".
 std::string_view AdFormatName(AdFormat format);
-std::string_view AdStateName(AdState state);
 
 inline constexpr std::array<AdFormat, kAdFormatCount> kAllAdFormats = {
     AdFormat::Rewarded, AdFormat::Interstitial, AdFormat::Banner, AdFormat::MRec,

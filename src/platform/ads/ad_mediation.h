@@ -55,6 +55,8 @@ class AdMediation {
   bool IsReady(AdFormat format, const std::string& unitId) const;
   void Show(AdFormat format, const std::string& unitId);
 
+  // The banner and the MREC are drawn from ad_banner.json and ad_mrec.json at the bottom
+  // centre, whatever position is asked for.
   void CreateBanner(const std::string& unitId, AdPosition position);
   void SetBannerBackgroundColor(glm::vec4 color) { bannerBackground_ = color; }
   glm::vec4 bannerBackground() const { return bannerBackground_; }

@@ -11,8 +11,6 @@ struct AdSize {
 
   // The full width of the screen held upright, at the height a phone banner has there.
   static AdSize AnchoredAdaptiveFullWidth() { return {1080, 150}; }
-  // The medium rectangle, 300 × 250 points.
-  static AdSize MediumRectangle() { return {300, 250}; }
 };
 
 }  // namespace platform

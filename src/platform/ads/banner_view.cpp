@@ -4,9 +4,6 @@
 
 namespace platform {
 
-BannerView::BannerView(AdServices& services, std::string unitId, AdSize size, AdPosition position)
-    : services_(services), unitId_(std::move(unitId)), size_(size), position_(position) {}
-
 void BannerView::LoadAd(const AdRequest&) {
   if (destroyed_) {
     return;

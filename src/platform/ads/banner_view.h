@@ -1,7 +1,7 @@
 #pragma once
-// A banner of the mobile-ads service: created for a unit id, a size and a position, then
-// loaded; it announces the load's outcome on its two signals and is drawn while shown and
-// loaded. A destroyed banner is never drawn again.
+// A banner of the mobile-ads service: created (MobileAds::CreateBanner), then loaded; it
+// announces the load's outcome on its two signals and is drawn while shown and loaded. A
+// destroyed banner is never drawn again.
 #include <memory>
 #include <string>
 
@@ -17,7 +17,7 @@ struct AdRequest {};
 
 class BannerView : public std::enable_shared_from_this<BannerView> {
  public:
-  BannerView(AdServices& services, std::string unitId, AdSize size, AdPosition position);
+  explicit BannerView(AdServices& services) : services_(services) {}
 
   engine::Signal<> onBannerAdLoaded;
   engine::Signal<const std::string&> onBannerAdLoadFailed;  // the error
@@ -28,17 +28,12 @@ class BannerView : public std::enable_shared_from_this<BannerView> {
   void Destroy();
 
   bool visible() const { return shown_ && !destroyed_ && slot_.ready(); }
-  bool destroyed() const { return destroyed_; }
-  AdSize size() const { return size_; }
   const AdCreative& creative() const { return creative_; }
 
   void Step(float dt) { slot_.Step(dt); }
 
  private:
   AdServices& services_;
-  std::string unitId_;
-  AdSize size_;
-  AdPosition position_;
 
   // --- Runtime state ---
   AdSlot slot_;

@@ -40,9 +40,8 @@ void MobileAds::LoadAd(AdFormat format, const std::string& unitId, const AdReque
   loads_.push_back(std::move(load));
 }
 
-std::shared_ptr<BannerView> MobileAds::CreateBanner(const std::string& unitId, AdSize size,
-                                                    AdPosition position) {
-  auto banner = std::make_shared<BannerView>(services_, unitId, size, position);
+std::shared_ptr<BannerView> MobileAds::CreateBanner(const std::string&, AdSize, AdPosition) {
+  auto banner = std::make_shared<BannerView>(services_);
   banners_.push_back(banner);
   return banner;
 }

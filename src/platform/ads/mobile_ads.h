@@ -37,6 +37,8 @@ class MobileAds {
 
   // An interstitial or rewarded ad; `done` gets the ad, or none and an error.
   void LoadAd(AdFormat format, const std::string& unitId, const AdRequest& request, LoadDone done);
+  // Every banner is drawn as the strip of ad_banner.json at the bottom of the screen,
+  // whatever size and position are asked for.
   std::shared_ptr<BannerView> CreateBanner(const std::string& unitId, AdSize size,
                                            AdPosition position);
   // The banner drawn at the bottom, if one is visible.

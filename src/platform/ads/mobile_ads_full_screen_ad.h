@@ -32,7 +32,6 @@ class MobileAdsFullScreenAd : public std::enable_shared_from_this<MobileAdsFullS
   bool CanShowAd() const { return !shown_ && !destroyed_; }
   void Show(std::function<void()> userEarnedReward = nullptr);
   void Destroy();
-  bool destroyed() const { return destroyed_; }
   // Which network filled it, for the logs: never the unit id in full.
   std::string GetResponseInfo() const;
 

@@ -2,11 +2,13 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "park/ads/advertisement_manager.h"
 #include "park/analytics/analytics_manager.h"
 #include "park/audio/audio_manager.h"
 #include "park/audio/vibrations_manager.h"
 #include "park/core/event_manager.h"
 #include "park/core/game_manager.h"
+#include "platform/ads/ad_services.h"
 #include "scenes/world/park_worlds_builder.h"
 #include "scenes/world/tap_markers_builder.h"
 
@@ -40,6 +42,10 @@ void BuildParkScene(const GameContent& content) {
   });
   AddConfigured<VibrationsManager>("VibrationsManager", [](VibrationsManager&) {});
   AddConfigured<AnalyticsManager>("AnalyticsManager", [](AnalyticsManager&) {});
+  AddConfigured<platform::AdServices>("AdServices", [](platform::AdServices& services) {
+    services.uiFolder = ContentFolder() / "ui";
+  });
+  AddConfigured<AdvertisementManager>("AdvertisementManager", [](AdvertisementManager&) {});
   BuildParkWorlds(content);
   BuildTapMarkers();
 }

@@ -1,5 +1,6 @@
 #include "scenes/scene_catalogue.h"
 
+#include "scenes/ads_lab/ads_lab_scene_builder.h"
 #include "scenes/gallery/gallery_scene_builder.h"
 #include "scenes/park_scene_builder.h"
 #include "scenes/startup_scene_builder.h"
@@ -10,6 +11,7 @@ void RegisterScenes(engine::SceneManager& manager, std::shared_ptr<const GameCon
   manager.Register(kStartupScene, [](engine::Scene&) { BuildStartupScene(); });
   manager.Register(kParkScene, [content](engine::Scene&) { BuildParkScene(*content); });
   manager.Register(kGalleryScene, [](engine::Scene&) { BuildGalleryScene(); });
+  manager.Register(kAdsLabScene, [content](engine::Scene&) { BuildAdsLabScene(*content); });
 }
 
 }  // namespace scenes

@@ -62,8 +62,10 @@ TEST(ProgramTest, ExitCodesTellUsageFromFatalErrors) {
 TEST(ProgramTest, HeadlessScreenshotIsAPictureOfThePark) {
   testing_support::TempDir data;
   const auto shot = data / "park.png";
+  // A returning player: the consent form was answered, so nothing covers the park.
   Outcome run = RunGame("--headless --fast --seconds 3 --screenshot " + shot.string() +
-                        " --data-dir " + data.path().string());
+                            " --data-dir " + data.path().string(),
+                        "SPLASHFALL_ADS_CONSENT=granted");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   engine::render::Image picture;
   ASSERT_TRUE(engine::render::LoadPng(shot, picture)) << run.output;

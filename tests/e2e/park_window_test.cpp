@@ -38,7 +38,10 @@ bool ShowsThePark(const Picture& p) {
 
 class ParkWindowTest : public e2e::GameWindowTest {
  protected:
-  void SetUp() override { StartGame({"--window", "540x960", "--seconds", "300"}); }
+  // A returning player: the consent form was answered, so nothing covers the park.
+  void SetUp() override {
+    StartGame({"--window", "540x960", "--seconds", "300"}, {{"SPLASHFALL_ADS_CONSENT", "granted"}});
+  }
 
   std::optional<Picture> Park() {
     std::optional<Picture> shot = window_->CaptureUntil(ShowsThePark, 30s);

@@ -1,7 +1,8 @@
 #pragma once
-// The gallery scene in a loop of its own on the null device, with real fonts so texts
-// measure as they do in a window: for tests that press and drag it, and for finding where
-// its widgets sit on a screen of a given size.
+// A scene in a loop of its own on the null device, with real fonts so texts measure as they
+// do in a window: for tests that press and drag it, and for finding where its widgets sit
+// on a screen of a given size. HeadlessGallery is the gallery scene in one.
+#include <functional>
 #include <memory>
 
 #include <glm/glm.hpp>
@@ -19,23 +20,24 @@
 
 namespace testing_support {
 
-class HeadlessGallery {
+class HeadlessScene {
  public:
   static constexpr float kFrame = 1.0f / 30.0f;
 
-  explicit HeadlessGallery(glm::ivec2 screen = {540, 960}) : device_(screen) {
+  HeadlessScene(glm::ivec2 screen, const char* scene,
+                const std::function<void(engine::Scene&)>& build)
+      : device_(screen) {
     engine::ui::Screen::SetResolution(screen.x, screen.y);
     fonts_ = std::make_unique<engine::render::FontCache>(device_);
     auto& pass = loop_.Service<engine::render::RenderPass>();
     pass.SetDevice(&device_);
     pass.SetFonts(fonts_.get());
     loop_.Service<engine::ui::UiSystem>().SetFonts(fonts_.get());
-    loop_.scenes().Register(scenes::kGalleryScene,
-                            [](engine::Scene&) { scenes::BuildGalleryScene(); });
-    loop_.scenes().LoadScene(scenes::kGalleryScene);
+    loop_.scenes().Register(scene, build);
+    loop_.scenes().LoadScene(scene);
     Step(2);  // loaded, laid out and drawn once
   }
-  ~HeadlessGallery() {
+  ~HeadlessScene() {
     loop_.scenes().UnloadAll();
     auto& pass = loop_.Service<engine::render::RenderPass>();
     pass.SetDevice(nullptr);
@@ -43,8 +45,8 @@ class HeadlessGallery {
     loop_.Service<engine::ui::UiSystem>().SetFonts(nullptr);
     engine::ui::Screen::Reset();
   }
-  HeadlessGallery(const HeadlessGallery&) = delete;
-  HeadlessGallery& operator=(const HeadlessGallery&) = delete;
+  HeadlessScene(const HeadlessScene&) = delete;
+  HeadlessScene& operator=(const HeadlessScene&) = delete;
 
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) {
@@ -52,7 +54,6 @@ class HeadlessGallery {
     }
   }
 
-  scenes::gallery::GalleryIndex& index() { return *scenes::gallery::GalleryIndex::Find(); }
   engine::Loop& loop() { return loop_; }
   engine::input::Input& input() { return loop_.Service<engine::input::Input>(); }
   engine::render::RenderPass& pass() { return loop_.Service<engine::render::RenderPass>(); }
@@ -77,6 +78,15 @@ class HeadlessGallery {
   engine::Loop loop_;
   engine::render::NullDevice device_;
   std::unique_ptr<engine::render::FontCache> fonts_;
+};
+
+class HeadlessGallery : public HeadlessScene {
+ public:
+  explicit HeadlessGallery(glm::ivec2 screen = {540, 960})
+      : HeadlessScene(screen, scenes::kGalleryScene,
+                      [](engine::Scene&) { scenes::BuildGalleryScene(); }) {}
+
+  scenes::gallery::GalleryIndex& index() { return *scenes::gallery::GalleryIndex::Find(); }
 };
 
 }  // namespace testing_support

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/application.h"
+#include "park/ads/advertisement_manager.h"
 #include "park/analytics/analytics_manager.h"
 #include "park/audio/audio_manager.h"
 #include "park/audio/vibrations_manager.h"
@@ -11,8 +12,10 @@
 
 namespace {
 
-const std::vector<std::string> kManagers = {"EventManager", "GameManager", "AudioManager",
-                                            "VibrationsManager", "AnalyticsManager"};
+// The ad services draw on a canvas of their own, which lives as long as they do.
+const std::vector<std::string> kManagers = {
+    "EventManager",     "GameManager", "AudioManager", "VibrationsManager",
+    "AnalyticsManager", "AdServices",  "Ads Canvas",   "AdvertisementManager"};
 
 class StartupTest : public testing_support::LoopFixture {
  protected:
@@ -50,6 +53,7 @@ TEST_F(StartupTest, StartupSceneLoadsTheParkWithItsManagers) {
   EXPECT_NE(AudioManager::Instance, nullptr);
   EXPECT_NE(VibrationsManager::Instance, nullptr);
   EXPECT_NE(AnalyticsManager::Instance, nullptr);
+  EXPECT_NE(AdvertisementManager::Instance, nullptr);
   EXPECT_NE(GameManager::Instance->upgradeSfx, nullptr) << "the upgrade sound is synthesised";
 }
 

@@ -71,6 +71,19 @@ std::string Settings::GetString(std::string_view key, std::string_view environme
   return it->get<std::string>();
 }
 
+nlohmann::json Settings::Section(std::string_view key) {
+  std::lock_guard lock(mutex);
+  auto it = config.find(key);
+  if (it == config.end()) {
+    return nlohmann::json::object();
+  }
+  if (!it->is_object()) {
+    Log::Warning(kTag, "config.json: \"{}\" is not an object; using the defaults", key);
+    return nlohmann::json::object();
+  }
+  return *it;
+}
+
 std::string Settings::ApplicationIdentifier() {
   return GetString("application_identifier", "SPLASHFALL_APPLICATION_IDENTIFIER",
                    kDefaultApplicationIdentifier);

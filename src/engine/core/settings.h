@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 class Settings {
@@ -23,6 +25,10 @@ class Settings {
   // An empty environment variable counts as unset; pass an empty name for no override.
   static std::string GetString(std::string_view key, std::string_view environmentVariable,
                                std::string defaultValue);
+
+  // The object under `key` in config.json (a service's own settings), or an empty object
+  // when there is none; anything else under the key is logged and ignored.
+  static nlohmann::json Section(std::string_view key);
 
   // "application_identifier", overridden by SPLASHFALL_APPLICATION_IDENTIFIER.
   static std::string ApplicationIdentifier();

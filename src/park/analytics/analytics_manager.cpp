@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/settings.h"
+#include "park/ads/advertisement_manager.h"
 #include "platform/analytics/attribution_a.h"
 #include "platform/analytics/attribution_b.h"
 
@@ -100,4 +101,31 @@ void AnalyticsManager::OnSendSlideOfferEvent(int level) {
   const std::string name = "Word_LV" + std::to_string(level);
   OnDelaySendAttributionAEvent(name);
   OnDelaySendAttributionBEvent(name);
+}
+
+std::map<int32_t, std::string> AnalyticsManager::MilestoneTable() {
+  return {{20, "A3NUbo_USER_20"},     {30, "B3NUbo_USER_30"},     {40, "A3NlyUbo_USER_40"},
+          {50, "D3NlyUbo_USER_50"},   {60, "F3NlyUbo_USER_60"},   {70, "H3NlyUbo_USER_70"},
+          {80, "J3NlyUbo_USER_80"},   {90, "B0Nlbo_USER_90"},     {100, "C3NlyUbo_USER_100"},
+          {110, "E3NlyUbo_USER_110"}, {120, "G3NlyUbo_USER_120"}, {130, "I3NlyUbo_USER_130"}};
+}
+
+void AnalyticsManager::OnSendOfferEvent(int level) {
+  if (level < 10 || level % 10 != 0) {
+    return;
+  }
+  const std::string name = "LV" + std::to_string(level);
+  OnDelaySendAttributionBEvent(name);
+  OnDelaySendAttributionAEvent(name);
+  auto milestone = keyValuePairs.find(level);
+  if (milestone == keyValuePairs.end()) {
+    return;
+  }
+  if (AdvertisementManager::Instance == nullptr) {
+    engine::Log::Warning(kTag, "no ad manager; milestone {} not weighed", milestone->second);
+    return;
+  }
+  if (AdvertisementManager::Instance->isVideoCountMeet(1)) {
+    OnDelaySendAttributionBEvent(milestone->second);
+  }
 }

@@ -2,6 +2,8 @@
 // Fire-and-forget analytics: named events for attribution services A and B. Every event
 // goes out after a short random delay from a routine on this manager, and each routine
 // initialises its service again just before it waits.
+#include <cstdint>
+#include <map>
 #include <string>
 
 #include "engine/core/routine.h"
@@ -21,6 +23,8 @@ class AnalyticsManager : public SingleInstance<AnalyticsManager> {
   std::string ATTRIBUTION_A_DEV_KEY;
   bool fireAttributionAInitialized = false;
   bool fireAttributionBInitialized = false;
+  // Park level → the revenue-milestone event sent to B for players who have seen enough ads.
+  std::map<int32_t, std::string> keyValuePairs = MilestoneTable();
 
   void Awake() override;
   void Start() override;
@@ -37,10 +41,14 @@ class AnalyticsManager : public SingleInstance<AnalyticsManager> {
   engine::RoutineHandle OnDelaySendAttributionAEvent(std::string name);
   engine::RoutineHandle OnDelaySendAttributionBEvent(std::string name);
 
+  // A collected level-up reward: "LV<level>" to B and A at every tenth level, and the
+  // level's milestone event to B once isVideoCountMeet(1) holds.
+  void OnSendOfferEvent(int level);
   // A completed puzzle level: "Word_LV<level>" to A and then to B.
   void OnSendSlideOfferEvent(int level);
 
  private:
+  static std::map<int32_t, std::string> MilestoneTable();
   engine::Routine DelaySendAttributionA(std::string name);
   engine::Routine DelaySendAttributionB(std::string name);
 };

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -21,7 +22,9 @@ namespace e2e {
 
 class GameWindowTest : public ::testing::Test {
  protected:
-  void StartGame(const std::vector<std::string>& arguments) {
+  // `environment` is set for the game on top of the display and the silent audio driver.
+  void StartGame(const std::vector<std::string>& arguments,
+                 const std::map<std::string, std::string>& environment = {}) {
     using namespace std::chrono_literals;
     std::string error;
     server_ = XvfbServer::Start(error);
@@ -33,7 +36,9 @@ class GameWindowTest : public ::testing::Test {
     ChildProcess::Options options;
     options.arguments = {binary, "--data-dir", data_.path().string()};
     options.arguments.insert(options.arguments.end(), arguments.begin(), arguments.end());
-    options.environment = {{"DISPLAY", server_->display()}, {"SDL_AUDIODRIVER", "dummy"}};
+    options.environment = environment;
+    options.environment["DISPLAY"] = server_->display();
+    options.environment["SDL_AUDIODRIVER"] = "dummy";
     options.output = data_ / "game.out";
     game_ = ChildProcess::Start(options, error);
     ASSERT_TRUE(game_) << error;

@@ -4,6 +4,7 @@
 
 #include "engine/core/instantiate.h"
 #include "engine/input/input.h"
+#include "platform/ads/ad_services.h"
 
 namespace Features::ScreenTap {
 namespace {
@@ -50,6 +51,11 @@ ScreenTapObject* ScreenTap::IdleMarker() {
 }
 
 void ScreenTap::Update() {
+  // A full-screen ad or the consent form takes the touch; the park beneath never sees it.
+  if (const platform::AdServices* ads = platform::AdServices::Instance();
+      ads && ads->coversScreen()) {
+    return;
+  }
   glm::vec2 where;
   if (!SomethingWentDown(engine::input::Input::Current(), where)) {
     return;

@@ -107,8 +107,11 @@ std::optional<Value> EntryFromJson(const nlohmann::json& entry) {
 // rewritten without that entry.
 std::optional<Store> Parse(const std::string& text) {
   nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-  if (!root.is_object() || root.value("version", 0) != kFormatVersion ||
-      !root.contains("entries") || !root["entries"].is_object()) {
+  // Compared as JSON values: a version of the wrong type is a file of another shape, never a
+  // type error.
+  if (!root.is_object() || !root.contains("version") ||
+      root["version"] != nlohmann::json(kFormatVersion) || !root.contains("entries") ||
+      !root["entries"].is_object()) {
     return std::nullopt;
   }
   Store values;

@@ -1,6 +1,7 @@
 #include "engine/core/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -100,10 +101,17 @@ std::string WriteTemporary(const std::filesystem::path& temp, std::span<const ui
 }
 
 // Plain POSIX reads, so a folder or an I/O error is a failure rather than an empty file.
+// Opening without blocking and accepting only regular files keeps a pipe or a device put where
+// a file belongs from stalling the game for ever.
 template <class Bytes>
 std::optional<Bytes> ReadAll(const std::filesystem::path& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
+    return std::nullopt;
+  }
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
     return std::nullopt;
   }
   Bytes contents;

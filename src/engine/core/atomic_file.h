@@ -26,7 +26,8 @@ FileWriteResult WriteFileAtomically(const std::filesystem::path& path,
                                     std::span<const uint8_t> bytes);
 FileWriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view text);
 
-// The whole file, or nothing when it is missing or cannot be read.
+// The whole file, or nothing when it is missing, cannot be read or is not a regular file
+// (a folder, a pipe, a device).
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path);
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
 

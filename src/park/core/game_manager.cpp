@@ -111,7 +111,10 @@ void GameManager::AddProgress(float amount) {
   int32_t key = std::clamp(currentPlayLv, 0, TotalLevelTable::kEntryCount - 1);
   float need = table.at(key).upgrade_exp;
   currentPlayExp += gained;
-  if (currentPlayExp >= need) {
+  if (currentPlayExp >= need && currentPlayLv == std::numeric_limits<int32_t>::max()) {
+    // Only a damaged or edited store reaches the top of int32: the level stays, the bar full.
+    currentPlayExp = need;
+  } else if (currentPlayExp >= need) {
     currentPlayLv += 1;
     currentPlayExp = 0.0f;  // the excess is dropped: at most one level per call
     engine::Prefs::SetInt(PLAY_LEVEL_KEY, currentPlayLv);

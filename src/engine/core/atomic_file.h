@@ -31,6 +31,10 @@ FileWriteResult WriteFileAtomically(const std::filesystem::path& path, std::stri
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path);
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
 
+// Deletes the temporary files a killed writer left in `folder` (those of processes no longer
+// running); a live writer's file is left alone. Returns how many were removed.
+size_t RemoveStaleTemporaries(const std::filesystem::path& folder);
+
 // The steps of an atomic write, in order, for fault injection.
 enum class WriteStep { CreateTemporary, Write, Sync, Rename, SyncFolder };
 

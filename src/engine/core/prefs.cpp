@@ -184,8 +184,12 @@ void Prefs::Open(const std::filesystem::path& dataDir) {
   state.values.clear();
   state.dirty = false;
   state.keepFileUntouched = false;
+  if (state.file.empty()) {
+    return;
+  }
+  RemoveStaleTemporaries(dataDir);
   std::error_code ec;
-  if (state.file.empty() || !std::filesystem::exists(state.file, ec)) {
+  if (!std::filesystem::exists(state.file, ec)) {
     return;
   }
   std::optional<std::string> text = ReadTextFile(state.file);

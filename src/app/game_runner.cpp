@@ -126,10 +126,15 @@ bool GameRunner::FinishScreenshot(std::string& error) {
   return true;
 }
 
-void GameRunner::Quit() {
+bool GameRunner::Quit(std::string& error) {
   // A phone sends the game to the background before it is closed.
   loop_.SendApplicationPause(true);
   loop_.SendApplicationQuit();
+  error = engine::Application::unsavedProgress();
+  if (!error.empty() && presentation_) {
+    presentation_->ShowError(error);
+  }
+  return error.empty();
 }
 
 nlohmann::json GameRunner::Report() const {

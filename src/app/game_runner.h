@@ -28,7 +28,9 @@ class GameRunner {
   // Takes the screenshot now if it was asked for and no frame has taken it yet (the run
   // ended first, or no time was given). False, with a message, when it could not be written.
   bool FinishScreenshot(std::string& error);
-  void Quit();
+  // Sends the pause and quit notifications; false, with a message, when the game says the
+  // player's progress could not be saved (a window also shows it in a message box).
+  bool Quit(std::string& error);
   nlohmann::json Report() const;
 
   engine::Loop& loop() { return loop_; }

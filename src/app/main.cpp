@@ -74,10 +74,14 @@ int main(int argc, char** argv) {
   }
   runner.Run();
   bool pictured = runner.FinishScreenshot(error);
-  runner.Quit();
+  std::string unsaved;
+  bool saved = runner.Quit(unsaved);
   engine::Prefs::Save();
   if (options.report) {
     std::cout << runner.Report().dump(2) << "\n";
+  }
+  if (!saved) {
+    return Fail(unsaved);
   }
   return pictured ? 0 : Fail(error);
 }

@@ -77,6 +77,12 @@ Presentation::Presentation(engine::Loop& loop, std::unique_ptr<engine::render::D
                            engine::render::SdlDevice* sdl, bool windowed)
     : loop_(loop), device_(std::move(device)), sdl_(sdl), windowed_(windowed) {}
 
+void Presentation::ShowError(const std::string& message) {
+  if (windowed_) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Splashfall", message.c_str(), nullptr);
+  }
+}
+
 void Presentation::Attach(bool withSound) {
   fonts_ = std::make_unique<engine::render::FontCache>(*device_, ConfiguredFonts());
   if (!fonts_->ok()) {

@@ -32,6 +32,10 @@ class Presentation {
   // as a quit request, resizing, minimising (the game pauses) and focus.
   void PumpEvents();
 
+  // In a window, a message box the player must dismiss; headless, nothing (the caller has
+  // standard error).
+  void ShowError(const std::string& message);
+
   engine::render::Device& device() { return *device_; }
   bool windowed() const { return windowed_; }
 

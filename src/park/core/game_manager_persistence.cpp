@@ -44,8 +44,16 @@ void GameManager::LoadProgress() {
 
 void GameManager::SaveProgress() {
   progress.lastDate = engine::DateTime::Now();
-  if (HasDataFolder()) {
-    DataSerializer::Instance().Save(progress, kSaveName);
+  if (!HasDataFolder()) {
+    return;
+  }
+  DataSerializer& store = DataSerializer::Instance();
+  if (store.Save(progress, kSaveName)) {
+    engine::Application::SetUnsavedProgress({});
+  } else {
+    engine::Application::SetUnsavedProgress("the progress could not be saved to " +
+                                            store.PathOf(kSaveName).string() +
+                                            " (the log says why)");
   }
 }
 
@@ -62,4 +70,6 @@ void GameManager::OnApplicationPause(bool paused) {
   }
 }
 
-void GameManager::OnApplicationQuit() { SaveProgress(); }
+void GameManager::OnApplicationQuit() {
+  SaveProgress();
+}

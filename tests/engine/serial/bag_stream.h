@@ -98,7 +98,8 @@ inline std::vector<uint8_t> BagStream(const BagKnobs& k, std::map<std::string, s
   b.I32(k.hashSize).Ref(8);
   m["items"] = b.offset();
   if (k.itemsAsClass) {
-    b.Class(6, "Item", {Prim("value")});
+    // Named as the list, which is what a reader that looks up a layout by name would accept.
+    b.Class(6, s.schema[s.list].name, {Prim("value")});
     b.I32(1);
     return finish();
   }
@@ -118,7 +119,8 @@ inline std::vector<uint8_t> BagStream(const BagKnobs& k, std::map<std::string, s
   b.Class(7, SystemNames::Comparer(), {});
   m["pairs"] = b.offset();
   if (k.pairsAsClass) {
-    b.Class(8, SystemNames::Pair(), {Str("key"), Prim("value")});
+    // A pair array carries no type of its own: its name lookup falls on the schema's first type.
+    b.Class(8, s.schema[0].name, {Str("key"), Prim("value")});
     b.String(11, "k").I32(5);
     return finish();
   }

@@ -1,9 +1,7 @@
 #include "app/game_runner.h"
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <numeric>
 #include <thread>
 
 #include "engine/core/application.h"
@@ -87,7 +85,7 @@ void GameRunner::StepOneFrame(float dt) {
   }
   RequestScreenshotIfDue(dt);
   loop_.Step(dt);
-  frameCpuMs_.push_back(Seconds(Clock::now() - begin) * 1000.0);
+  frameCpuMs_.Add(Seconds(Clock::now() - begin) * 1000.0);
 }
 
 void GameRunner::Run() {
@@ -138,19 +136,15 @@ bool GameRunner::Quit(std::string& error) {
 }
 
 nlohmann::json GameRunner::Report() const {
-  std::vector<double> sorted = frameCpuMs_;
-  std::sort(sorted.begin(), sorted.end());
-  double mean = sorted.empty() ? 0.0
-                               : std::accumulate(sorted.begin(), sorted.end(), 0.0) /
-                                     static_cast<double>(sorted.size());
-  double p99 = sorted.empty() ? 0.0 : sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
   nlohmann::json report = {
       {"frames", engine::Time::frameCount},
       {"game_seconds", engine::Time::unscaledTime},
       {"scaled_game_seconds", engine::Time::time},
       {"real_seconds", realSeconds_},
       {"frame_cpu_ms",
-       {{"mean", mean}, {"p99", p99}, {"max", sorted.empty() ? 0.0 : sorted.back()}}},
+       {{"mean", frameCpuMs_.mean()},
+        {"p99", frameCpuMs_.Percentile(0.99)},
+        {"max", frameCpuMs_.max()}}},
   };
   for (const auto& [key, value] : engine::RunReport::figures()) {
     report[key] = value;

@@ -4,12 +4,12 @@
 // notifications at the end, and the run's figures.
 #include <memory>
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app/command_line.h"
 #include "app/presentation.h"
+#include "engine/core/frame_time_stats.h"
 #include "engine/core/loop.h"
 #include "scenes/game_content.h"
 
@@ -45,7 +45,7 @@ class GameRunner {
   engine::Loop loop_;
   std::unique_ptr<Presentation> presentation_;  // after the loop: it unwires itself first
   bool screenshotRequested_ = false;
-  std::vector<double> frameCpuMs_;
+  engine::FrameTimeStats frameCpuMs_;
   double realSeconds_ = 0.0;
 };
 

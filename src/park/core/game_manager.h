@@ -75,4 +75,5 @@ class GameManager : public SingleInstance<GameManager> {
  private:
   LocationData* LocationAt(int32_t number);
   void AdvanceLocationLevel(LocationData& location);
+  void ShowALocationTheContentHas();
 };

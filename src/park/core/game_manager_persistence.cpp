@@ -36,10 +36,25 @@ void GameManager::LoadProgress() {
     return;
   }
   progress = std::move(*saved);
+  ShowALocationTheContentHas();
   OfflineIncome offline = ComputeOfflineIncome(progress, locationSettings, engine::DateTime::Now());
   timePassed = offline.timePassed;
   passiveIncome = offline.passiveIncome;
   MigrateLegacyProgress(progress);
+}
+
+// A save from a version with more locations: the park shows the highest location this
+// content has, and every location's record stays in the list to be saved again.
+void GameManager::ShowALocationTheContentHas() {
+  const auto known = static_cast<int32_t>(locationSettings.size());
+  if (known == 0 || progress.currentLocation < known) {
+    return;
+  }
+  engine::Log::Warning("[GameManager]",
+                       "the saved location {} is not in this version's content; showing location "
+                       "{} and keeping the progress of all {} saved locations",
+                       progress.currentLocation, known - 1, progress.locationProgressList.size());
+  progress.currentLocation = known - 1;
 }
 
 void GameManager::SaveProgress() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/date_time.h"
+#include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "park/core/data_serializer.h"
 #include "park/game_manager/park_scene_fixture.h"
@@ -78,6 +79,32 @@ TEST_F(GameManagerPersistenceTest, ProgressSurvivesARestart) {
   EXPECT_EQ(game->progress.locationProgressList, before.locationProgressList);
   EXPECT_EQ(game->progress.currentLocation, 1);
   EXPECT_EQ(game->progress.lastDate, engine::DateTime::Now());
+}
+
+// A save from a version with more locations than this content: the park shows the highest
+// location it has and keeps the rest of the record for the next save.
+TEST_F(GameManagerPersistenceTest, SaveAtALocationBeyondTheContentShowsTheHighestItHas) {
+  Close();
+  PlayerData newer = PlayerData::GetDefaultPlayerData();
+  for (int32_t number = 1; number <= 3; ++number) {
+    newer.AddLocationProgress(number);
+    newer.locationProgressList.back().softCurrency = 100u * static_cast<uint64_t>(number);
+  }
+  newer.currentLocation = 3;
+  DataSerializer store(dataDir.path(), [] {});
+  ASSERT_TRUE(store.Save(newer, "data"));
+  engine::Log::Capture capture;
+
+  Open();
+
+  EXPECT_EQ(game->currentLocationNumber(), 1);
+  EXPECT_EQ(game->softCurrency(), 100u);
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "[GameManager]",
+                               "saved location 3 is not in this version's content"));
+  Close();
+  std::optional<PlayerData> saved = store.Load("data");
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->locationProgressList, newer.locationProgressList);
 }
 
 struct AbsenceCase {

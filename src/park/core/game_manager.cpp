@@ -6,6 +6,7 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
+#include "engine/core/time.h"
 #include "park/core/event_manager.h"
 #include "park/core/row_lookup.h"
 #include "park/core/total_level_table.h"
@@ -18,6 +19,7 @@ void GameManager::Awake() {
   progress = PlayerData::GetDefaultPlayerData();
   currentPlayLv = 0;
   currentPlayExp = 0.0f;
+  lastSaveRealtime_ = engine::Time::realtimeSinceStartup;
   LoadProgress();
 }
 

@@ -1,9 +1,10 @@
 // GameManager: loading the progress record at start and saving it when the game goes to
-// the background or quits.
+// the background or quits, loses focus, and every 30 seconds of play.
 #include "engine/core/application.h"
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
+#include "engine/core/time.h"
 #include "park/core/data_serializer.h"
 #include "park/core/game_manager.h"
 #include "park/core/offline_progress.h"
@@ -59,6 +60,7 @@ void GameManager::ShowALocationTheContentHas() {
 
 void GameManager::SaveProgress() {
   progress.lastDate = engine::DateTime::Now();
+  lastSaveRealtime_ = engine::Time::realtimeSinceStartup;
   if (!HasDataFolder()) {
     return;
   }
@@ -87,4 +89,21 @@ void GameManager::OnApplicationPause(bool paused) {
 
 void GameManager::OnApplicationQuit() {
   SaveProgress();
+}
+
+void GameManager::OnApplicationFocus(bool focused) {
+  if (!focused) {
+    SaveProgress();
+  }
+}
+
+void GameManager::Update() {
+  // Without a data folder nothing can be saved, and saying so every 30 seconds helps nobody.
+  if (engine::Time::realtimeSinceStartup - lastSaveRealtime_ < kAutosaveSeconds ||
+      engine::Application::persistentDataPath().empty()) {
+    return;
+  }
+  SaveProgress();
+  engine::Log::Info("[GameManager]", "progress autosaved after {:.0f} s of play",
+                    engine::Time::realtimeSinceStartup);
 }

@@ -107,6 +107,43 @@ TEST_F(GameManagerPersistenceTest, SaveAtALocationBeyondTheContentShowsTheHighes
   EXPECT_EQ(saved->locationProgressList, newer.locationProgressList);
 }
 
+// Saved every 30 seconds of real time while playing, counted from the last save of any kind,
+// through the same file; the offline time then counts from the latest of them.
+TEST_F(GameManagerPersistenceTest, ProgressIsSavedEveryThirtySecondsOfPlay) {
+  StepSeconds(29.0);
+  EXPECT_FALSE(std::filesystem::exists(SaveFile()));
+  game->AddSoftCurrency(uint64_t{500}, 0);
+  clock.now += 31.0;
+  StepSeconds(1.5);
+  ASSERT_TRUE(std::filesystem::exists(SaveFile()));
+  DataSerializer store(dataDir.path(), [] {});
+  std::optional<PlayerData> first = store.Load("data");
+  ASSERT_TRUE(first.has_value());
+  EXPECT_EQ(first->locationProgressList[0].softCurrency, 1500u);
+  EXPECT_EQ(first->lastDate, engine::DateTime::Now());
+
+  game->AddSoftCurrency(uint64_t{500}, 0);
+  StepSeconds(29.0);
+  EXPECT_EQ(store.Load("data")->locationProgressList[0].softCurrency, 1500u) << "too early";
+  StepSeconds(1.5);
+  EXPECT_EQ(store.Load("data")->locationProgressList[0].softCurrency, 2000u);
+}
+
+TEST_F(GameManagerPersistenceTest, LosingFocusSavesAndRestartsTheAutosaveClock) {
+  StepSeconds(20.0);
+  game->AddSoftCurrency(uint64_t{700}, 0);
+  loop.SendApplicationFocus(true);
+  EXPECT_FALSE(std::filesystem::exists(SaveFile())) << "gaining focus saves nothing";
+  loop.SendApplicationFocus(false);
+  DataSerializer store(dataDir.path(), [] {});
+  ASSERT_TRUE(store.Load("data").has_value());
+  EXPECT_EQ(store.Load("data")->locationProgressList[0].softCurrency, 1700u);
+
+  game->AddSoftCurrency(uint64_t{1}, 0);
+  StepSeconds(20.0);  // 40 s since the start, but only 20 since the focus save
+  EXPECT_EQ(store.Load("data")->locationProgressList[0].softCurrency, 1700u);
+}
+
 struct AbsenceCase {
   double minutes;
   int32_t passiveIncome;  // ticket income 5 at ticket level 1, tripled

@@ -54,13 +54,14 @@ int main(int argc, char** argv) {
   engine::Settings::Load(*dataDir);
   engine::Application::SetIdentifier(engine::Settings::ApplicationIdentifier());
 
-  std::signal(SIGINT, OnStopSignal);
-  std::signal(SIGTERM, OnStopSignal);
-
+  // Until the content is loaded there is no progress to save, so a stop signal keeps its
+  // default action and ends the program at once; afterwards it asks for a clean quit.
   scenes::GameContentResult loaded = scenes::LoadGameContent(scenes::ContentFolder());
   if (!loaded.error.empty()) {
     return Fail("content error: " + loaded.error);
   }
+  std::signal(SIGINT, OnStopSignal);
+  std::signal(SIGTERM, OnStopSignal);
   auto content = std::make_shared<const scenes::GameContent>(std::move(loaded.content));
 
   app::GameRunner runner(options, content);

@@ -18,8 +18,8 @@
 namespace engine {
 namespace {
 
-using Value = std::variant<int, float, std::string>;
-using Store = std::map<std::string, Value, std::less<>>;
+using Value = PrefsValue;
+using Store = PrefsValues;
 
 constexpr int kFormatVersion = 1;
 constexpr const char* kTag = "[Prefs]";
@@ -103,28 +103,6 @@ std::optional<Value> EntryFromJson(const nlohmann::json& entry) {
   return std::nullopt;
 }
 
-// The whole file or nothing: a file with one damaged entry is kept aside intact rather than
-// rewritten without that entry.
-std::optional<Store> Parse(const std::string& text) {
-  nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-  // Compared as JSON values: a version of the wrong type is a file of another shape, never a
-  // type error.
-  if (!root.is_object() || !root.contains("version") ||
-      root["version"] != nlohmann::json(kFormatVersion) || !root.contains("entries") ||
-      !root["entries"].is_object()) {
-    return std::nullopt;
-  }
-  Store values;
-  for (const auto& [key, entry] : root["entries"].items()) {
-    std::optional<Value> value = EntryFromJson(entry);
-    if (!value) {
-      return std::nullopt;
-    }
-    values.emplace(key, std::move(*value));
-  }
-  return values;
-}
-
 std::string UtcStamp() {
   auto seconds = static_cast<std::time_t>(WallClock::Current().UnixSeconds());
   std::tm utc{};
@@ -177,6 +155,26 @@ void Set(std::string_view key, Value value) {
 
 }  // namespace
 
+std::optional<PrefsValues> ParsePrefsFile(std::string_view text) {
+  nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+  // Compared as JSON values: a version of the wrong type is a file of another shape, never a
+  // type error.
+  if (!root.is_object() || !root.contains("version") ||
+      root["version"] != nlohmann::json(kFormatVersion) || !root.contains("entries") ||
+      !root["entries"].is_object()) {
+    return std::nullopt;
+  }
+  Store values;
+  for (const auto& [key, entry] : root["entries"].items()) {
+    std::optional<Value> value = EntryFromJson(entry);
+    if (!value) {
+      return std::nullopt;
+    }
+    values.emplace(key, std::move(*value));
+  }
+  return values;
+}
+
 void Prefs::Open(const std::filesystem::path& dataDir) {
   PrefsState& state = State();
   std::lock_guard lock(state.mutex);
@@ -193,7 +191,7 @@ void Prefs::Open(const std::filesystem::path& dataDir) {
     return;
   }
   std::optional<std::string> text = ReadTextFile(state.file);
-  std::optional<Store> values = text ? Parse(*text) : std::nullopt;
+  std::optional<Store> values = text ? ParsePrefsFile(*text) : std::nullopt;
   if (values) {
     state.values = std::move(*values);
   } else {

@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
   app::GameRunner runner(options, content);
   std::string error;
   if (!runner.Present(error)) {
-    return Fail(error + (options.headless ? "" : "; try --headless to run without a window"));
+    return Fail(error);
   }
   if (!runner.Start(error)) {
     std::cerr << "splashfall: " << error << "\n\n" << app::HelpText();

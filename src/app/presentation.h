@@ -21,7 +21,8 @@ namespace app {
 class Presentation {
  public:
   // Null, with `error` saying why, when a window or an off-screen surface was wanted and SDL
-  // could not give one. Never fails for want of sound: the game then plays silently.
+  // could not give one, or when the font cannot be read. Never fails for want of sound: the
+  // game then plays silently.
   static std::unique_ptr<Presentation> Create(const Options& options, engine::Loop& loop,
                                               std::string& error);
   ~Presentation();
@@ -42,7 +43,9 @@ class Presentation {
  private:
   Presentation(engine::Loop& loop, std::unique_ptr<engine::render::Device> device,
                engine::render::SdlDevice* sdl, bool windowed);
-  void Attach(bool withSound);
+  // Wires the device, fonts and sound into the loop; false, with `error`, when no font can be
+  // read.
+  bool Attach(bool withSound, std::string& error);
   void HandleWindowEvent(uint8_t event);
   void FollowWindowSize();
 

@@ -326,9 +326,9 @@ const BadInput kCases[] = {
        Write(d / "config.json", nlohmann::json{{"font_regular", (d / "fonts").string()}}.dump());
      },
      Program::Game,
-     {"--screenshot", "DATA/picture.png"},
-     0,
-     "cannot read font"},
+     {},
+     1,
+     "splashfall: cannot read the font "},
     // The data folder.
     {"DataFolderIsAFile",
      [](const fs::path& d) { Write(d / "file", "x"); },

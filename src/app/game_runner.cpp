@@ -1,10 +1,8 @@
 #include "app/game_runner.h"
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <ctime>
-#include <numeric>
 #include <thread>
 
 #include "engine/core/application.h"
@@ -127,7 +125,7 @@ void GameRunner::StepOneFrame(float dt) {
   RequestScreenshotIfDue(dt);
   loop_.Step(dt);
   automation_.AfterFrame();
-  frameCpuMs_.push_back(Seconds(Clock::now() - begin) * 1000.0);
+  frameCpuMs_.Add(Seconds(Clock::now() - begin) * 1000.0);
 }
 
 void GameRunner::Run() {
@@ -172,19 +170,18 @@ bool GameRunner::FinishAutomation(std::string& error) {
   return automation_.Finish(error);
 }
 
-void GameRunner::Quit() {
+bool GameRunner::Quit(std::string& error) {
   // A phone sends the game to the background before it is closed.
   loop_.SendApplicationPause(true);
   loop_.SendApplicationQuit();
+  error = engine::Application::unsavedProgress();
+  if (!error.empty() && presentation_) {
+    presentation_->ShowError(error);
+  }
+  return error.empty();
 }
 
 nlohmann::json GameRunner::Report() const {
-  std::vector<double> sorted = frameCpuMs_;
-  std::sort(sorted.begin(), sorted.end());
-  double mean = sorted.empty() ? 0.0
-                               : std::accumulate(sorted.begin(), sorted.end(), 0.0) /
-                                     static_cast<double>(sorted.size());
-  double p99 = sorted.empty() ? 0.0 : sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
   nlohmann::json report = {
       {"frames", engine::Time::frameCount},
       {"game_seconds", engine::Time::unscaledTime},
@@ -192,7 +189,9 @@ nlohmann::json GameRunner::Report() const {
       {"real_seconds", realSeconds_},
       {"main_thread_cpu_seconds", mainThreadCpuSeconds_},
       {"frame_cpu_ms",
-       {{"mean", mean}, {"p99", p99}, {"max", sorted.empty() ? 0.0 : sorted.back()}}},
+       {{"mean", frameCpuMs_.mean()},
+        {"p99", frameCpuMs_.Percentile(0.99)},
+        {"max", frameCpuMs_.max()}}},
   };
   for (const auto& [key, value] : engine::RunReport::figures()) {
     report[key] = value;

@@ -5,13 +5,13 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app/automation.h"
 #include "app/command_line.h"
 #include "app/presentation.h"
+#include "engine/core/frame_time_stats.h"
 #include "engine/core/loop.h"
 #include "scenes/game_content.h"
 
@@ -36,7 +36,9 @@ class GameRunner {
   // Writes the UI dump if it is still due; false, with a message, when the script failed
   // or the dump could not be written.
   bool FinishAutomation(std::string& error);
-  void Quit();
+  // Sends the pause and quit notifications; false, with a message, when the game says the
+  // player's progress could not be saved (a window also shows it in a message box).
+  bool Quit(std::string& error);
   nlohmann::json Report() const;
 
   engine::Loop& loop() { return loop_; }
@@ -53,7 +55,7 @@ class GameRunner {
   Automation automation_{options_, loop_};
   std::unique_ptr<Presentation> presentation_;  // after the loop: it unwires itself first
   bool screenshotRequested_ = false;
-  std::vector<double> frameCpuMs_;
+  engine::FrameTimeStats frameCpuMs_;
   double mainThreadCpuSeconds_ = 0.0;  // of Run's frames, sleeping not counted
   double realSeconds_ = 0.0;
 };

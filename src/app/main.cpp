@@ -54,13 +54,14 @@ int main(int argc, char** argv) {
   engine::Settings::Load(*dataDir);
   engine::Application::SetIdentifier(engine::Settings::ApplicationIdentifier());
 
-  std::signal(SIGINT, OnStopSignal);
-  std::signal(SIGTERM, OnStopSignal);
-
+  // Until the content is loaded there is no progress to save, so a stop signal keeps its
+  // default action and ends the program at once; afterwards it asks for a clean quit.
   scenes::GameContentResult loaded = scenes::LoadGameContent(scenes::ContentFolder());
   if (!loaded.error.empty()) {
     return Fail("content error: " + loaded.error);
   }
+  std::signal(SIGINT, OnStopSignal);
+  std::signal(SIGTERM, OnStopSignal);
   auto content = std::make_shared<const scenes::GameContent>(std::move(loaded.content));
 
   app::GameRunner runner(options, content);
@@ -70,7 +71,7 @@ int main(int argc, char** argv) {
     return kExitUsage;
   }
   if (!runner.Present(error)) {
-    return Fail(error + (options.headless ? "" : "; try --headless to run without a window"));
+    return Fail(error);
   }
   if (!runner.Start(error)) {
     std::cerr << "splashfall: " << error << "\n\n" << app::HelpText();
@@ -80,10 +81,14 @@ int main(int argc, char** argv) {
   bool pictured = runner.FinishScreenshot(error);
   std::string automationError;
   bool automated = runner.FinishAutomation(automationError);
-  runner.Quit();
+  std::string unsaved;
+  bool saved = runner.Quit(unsaved);
   engine::Prefs::Save();
   if (options.report) {
     std::cout << runner.Report().dump(2) << "\n";
+  }
+  if (!saved) {
+    return Fail(unsaved);
   }
   if (!pictured) {
     return Fail(error);

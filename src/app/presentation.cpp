@@ -49,38 +49,47 @@ std::unique_ptr<Presentation> Presentation::Create(const Options& options, engin
     auto device = std::make_unique<engine::render::NullDevice>(
         glm::ivec2(options.windowWidth, options.windowHeight));
     std::unique_ptr<Presentation> made(new Presentation(loop, std::move(device), nullptr, false));
-    made->Attach(false);
-    return made;
+    return made->Attach(false, error) ? std::move(made) : nullptr;
   }
   engine::render::SdlDeviceOptions sdlOptions;
   sdlOptions.width = options.windowWidth;
   sdlOptions.height = options.windowHeight;
   sdlOptions.offscreen = options.headless;
   engine::render::WindowDeviceResult opened = engine::render::OpenWindowDevice(sdlOptions);
+  const char* hint = options.headless ? "" : "; try --headless to run without a window";
   if (!opened.device) {
-    error = opened.error;
+    error = opened.error + hint;
     return nullptr;
   }
   engine::render::WindowDevice* window = opened.device.get();
   if (!options.headless && !ShowsOnAScreen(*window)) {
     error = "no display to open a window on (SDL fell back to its " + window->videoDriver() +
-            " driver; is DISPLAY set?)";
+            " driver; is DISPLAY set?)" + hint;
     return nullptr;
   }
   std::unique_ptr<Presentation> made(
       new Presentation(loop, std::move(opened.device), window, !options.headless));
-  made->Attach(!options.headless);
-  return made;
+  return made->Attach(!options.headless, error) ? std::move(made) : nullptr;
 }
 
 Presentation::Presentation(engine::Loop& loop, std::unique_ptr<engine::render::Device> device,
                            engine::render::WindowDevice* window, bool windowed)
     : loop_(loop), device_(std::move(device)), window_(window), windowed_(windowed) {}
 
-void Presentation::Attach(bool withSound) {
-  fonts_ = std::make_unique<engine::render::FontCache>(*device_, ConfiguredFonts());
+void Presentation::ShowError(const std::string& message) {
+  if (windowed_) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Splashfall", message.c_str(), nullptr);
+  }
+}
+
+bool Presentation::Attach(bool withSound, std::string& error) {
+  const engine::render::FontPaths fonts = ConfiguredFonts();
+  fonts_ = std::make_unique<engine::render::FontCache>(*device_, fonts);
   if (!fonts_->ok()) {
-    engine::Log::Warning(kTag, "no font could be read: texts will not be drawn");
+    // A game without its texts is no game: a wrong font setting is the player's to mend.
+    error = "cannot read the font " + fonts.regular.string() +
+            " (set font_regular in config.json or SPLASHFALL_FONT_REGULAR to a font file)";
+    return false;
   }
   auto& pass = loop_.Service<engine::render::RenderPass>();
   pass.SetDevice(device_.get());
@@ -97,6 +106,7 @@ void Presentation::Attach(bool withSound) {
     audio.SetOutput(engine::audio::OpenAudioOutput(audio.mixer(), true));
   }
   FollowWindowSize();
+  return true;
 }
 
 Presentation::~Presentation() {

@@ -21,9 +21,9 @@ namespace app {
 class Presentation {
  public:
   // Null, with `error` saying why, when a window or an off-screen surface was wanted and SDL
-  // could not give one. Never fails for want of sound: the game then plays silently.
-  // `takesPictures`: something besides --screenshot asks for pictures, so a headless run
-  // draws off-screen too.
+  // could not give one, or when the font cannot be read. Never fails for want of sound: the
+  // game then plays silently. `takesPictures`: something besides --screenshot asks for
+  // pictures, so a headless run draws off-screen too.
   static std::unique_ptr<Presentation> Create(const Options& options, engine::Loop& loop,
                                               bool takesPictures, std::string& error);
   ~Presentation();
@@ -34,13 +34,19 @@ class Presentation {
   // as a quit request, resizing, minimising (the game pauses) and focus.
   void PumpEvents();
 
+  // In a window, a message box the player must dismiss; headless, nothing (the caller has
+  // standard error).
+  void ShowError(const std::string& message);
+
   engine::render::Device& device() { return *device_; }
   bool windowed() const { return windowed_; }
 
  private:
   Presentation(engine::Loop& loop, std::unique_ptr<engine::render::Device> device,
                engine::render::WindowDevice* window, bool windowed);
-  void Attach(bool withSound);
+  // Wires the device, fonts and sound into the loop; false, with `error`, when no font can be
+  // read.
+  bool Attach(bool withSound, std::string& error);
   void HandleWindowEvent(uint8_t event);
   void FollowWindowSize();
 

@@ -1,11 +1,13 @@
 // Runs the real program the way a player or CI would.
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "e2e/picture_checks.h"
+#include "engine/core/atomic_file.h"
 #include "engine/render/image.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
@@ -36,6 +38,18 @@ TEST(ProgramTest, HeadlessFastRunReportsItsFrames) {
     EXPECT_TRUE(report["frame_cpu_ms"][key].is_number()) << key;
   }
   EXPECT_TRUE(std::filesystem::exists(data.path() / "logs" / "splashfall.log"));
+}
+
+// A quit that cannot save (here the save folder's place is taken by a file, as a full or
+// read-only disk would refuse it) must not look like a clean exit.
+TEST(ProgramTest, AQuitThatCannotSaveSaysSoAndFails) {
+  testing_support::TempDir data;
+  std::ofstream(data / "SaveGame") << "in the way";
+  Outcome run = RunGame("--headless --fast --seconds 2 --data-dir " + data.path().string());
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find("splashfall: the progress could not be saved to "), std::string::npos)
+      << run.output;
+  EXPECT_EQ(engine::ReadTextFile(data / "SaveGame"), "in the way");
 }
 
 TEST(ProgramTest, ExitCodesTellUsageFromFatalErrors) {

@@ -74,6 +74,19 @@ INSTANTIATE_TEST_SUITE_P(
                      d["spawnPoint"] = json::array({1, 2});
                    },
                    "\"spawnPoint\" must be an array of 3 numbers"},
+        LoaderCase{"far coordinate",
+                   [](json& d) { d["slidePacks"][0]["slides"][0]["entrance"][0][0] = 1e9; },
+                   "\"entrance\" holds a number beyond ±10000"},
+        LoaderCase{"far negative coordinate", [](json& d) { d["spawnPoint"][2] = -1e9; },
+                   "\"spawnPoint\" holds a number beyond ±10000"},
+        LoaderCase{"endless path",
+                   [](json& d) {
+                     auto& path = d["slidePacks"][0]["slides"][0]["entrance"];
+                     while (path.size() <= 1024) {
+                       path.push_back(path[0]);
+                     }
+                   },
+                   "\"entrance\" holds more than 1024 points"},
         LoaderCase{"location", [](json& d) { d["locationNumber"] = 2; },
                    "\"locationNumber\" must be 0"},
         LoaderCase{"two packs", [](json& d) { d["slidePacks"].erase(2); }, "must hold 3 packs"},

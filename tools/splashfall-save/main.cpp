@@ -4,12 +4,12 @@
 //   splashfall-save check FILE   says whether the game can read the file, and why not
 //
 // Exit status: 0 readable, 1 not readable, 2 wrong usage.
-#include <fstream>
 #include <iostream>
-#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/atomic_file.h"
 #include "park/core/player_data_binding.h"
 #include "player_data_json.h"
 
@@ -31,12 +31,12 @@ int main(int argc, char** argv) {
   if (command != "dump" && command != "check") {
     return Usage();
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::cerr << path << ": cannot be opened\n";
+  std::optional<std::vector<uint8_t>> read = engine::ReadWholeFile(path);
+  if (!read) {
+    std::cerr << "cannot read " << path << " (missing, not a regular file, or unreadable)\n";
     return 1;
   }
-  std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::vector<uint8_t>& bytes = *read;
   engine::nrbf::Result<PlayerData> data = PlayerDataBinding::Get().Decode(bytes);
   if (!data) {
     std::cerr << path << ": the game cannot read it: " << data.error().ToString() << '\n';

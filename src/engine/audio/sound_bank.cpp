@@ -1,11 +1,12 @@
 #include "engine/audio/sound_bank.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/audio/synth.h"
+#include "engine/core/atomic_file.h"
 #include "engine/core/log.h"
 
 namespace engine::audio {
@@ -26,10 +27,13 @@ size_t SoundBank::LoadDirectory(const std::filesystem::path& directory, int samp
   std::sort(files.begin(), files.end());
   size_t made = 0;
   for (const std::filesystem::path& file : files) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    const SynthPatchResult parsed = ParseSynthPatch(text.str(), file.stem().string());
+    const std::optional<std::string> text = ReadTextFile(file);
+    if (!text) {
+      Log::Error("[Audio]",
+                 "skipping sound patch " + file.filename().string() + ": cannot read it");
+      continue;
+    }
+    const SynthPatchResult parsed = ParseSynthPatch(*text, file.stem().string());
     if (!parsed.patch) {
       Log::Error("[Audio]",
                  "skipping sound patch " + file.filename().string() + ": " + parsed.error);

@@ -104,6 +104,17 @@ bool ReadNote(const json& item, SynthNote& note, std::string& error) {
          ReadNumber(item, "velocity", note.velocity, 0.0f, 4.0f, error);
 }
 
+// What synthesis must render: every note's gate and release, over all layers.
+double SoundingSeconds(const SynthPatch& patch) {
+  double total = 0.0;
+  for (const SynthLayer& layer : patch.layers) {
+    for (const SynthNote& note : layer.notes) {
+      total += static_cast<double>(note.length) + layer.envelope.release;
+    }
+  }
+  return total;
+}
+
 // "C4 . E4 -": one slot per `step` seconds from `start`; "." holds, "-" rests.
 bool ReadPattern(const std::string& pattern, float start, float step, std::vector<SynthNote>& notes,
                  std::string& error) {
@@ -117,6 +128,12 @@ bool ReadPattern(const std::string& pattern, float start, float step, std::vecto
     const size_t end = std::min(pattern.find(' ', pos), pattern.size());
     const std::string_view token(pattern.data() + pos, end - pos);
     pos = end;
+    // Holds stretch the note before, so every slot counts, sounding or not.
+    if (start + static_cast<float>(slot + 1) * step > kMaxPatchSeconds) {
+      error = "\"pattern\" runs past " + std::to_string(static_cast<int>(kMaxPatchSeconds)) +
+              " seconds";
+      return false;
+    }
     if (token == ".") {
       if (holding) {
         notes.back().length += step;
@@ -242,6 +259,11 @@ SynthPatchResult ParseSynthPatch(std::string_view text, std::string_view fallbac
   }
   if (patch.loop && patch.length <= 0.0f) {
     return {std::nullopt, "a looping patch needs a \"length\""};
+  }
+  if (SoundingSeconds(patch) > kMaxSoundingSeconds) {
+    return {std::nullopt, "the notes sound for more than " +
+                              std::to_string(static_cast<int>(kMaxSoundingSeconds)) +
+                              " seconds in all"};
   }
   return {std::move(patch), ""};
 }

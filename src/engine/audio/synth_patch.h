@@ -71,6 +71,9 @@ struct SynthPatchResult {
 inline constexpr size_t kMaxLayers = 16;
 inline constexpr size_t kMaxNotes = 4096;
 inline constexpr float kMaxPatchSeconds = 60.0f;
+// Synthesis time grows with the notes' total sounding time (gate plus release, summed over
+// every note): this keeps one patch to well under a second of start-up.
+inline constexpr double kMaxSoundingSeconds = 300.0;
 
 // A pure function of the text; `fallbackName` names a patch with no "name".
 SynthPatchResult ParseSynthPatch(std::string_view json, std::string_view fallbackName);

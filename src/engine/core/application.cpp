@@ -23,6 +23,7 @@ void Application::Reset() {
   openedUrls_.clear();
   urlOpener_ = nullptr;
   quitRequested_ = false;
+  unsavedProgress_.clear();
 }
 
 }  // namespace engine

@@ -34,6 +34,11 @@ class Application {
   static void Quit() { quitRequested_ = true; }
   static bool quitRequested() { return quitRequested_; }
 
+  // The game's word on its last save: why the player's progress is not safely on disk, or
+  // empty once a save has succeeded. The program tells the player when it closes unsaved.
+  static void SetUnsavedProgress(std::string reason) { unsavedProgress_ = std::move(reason); }
+  static const std::string& unsavedProgress() { return unsavedProgress_; }
+
   // Back to the values of a fresh start; tests call it between cases.
   static void Reset();
 
@@ -46,6 +51,7 @@ class Application {
   static inline std::vector<std::string> openedUrls_;
   static inline std::function<void(const std::string&)> urlOpener_;
   static inline bool quitRequested_ = false;
+  static inline std::string unsavedProgress_;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/core/atomic_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -37,12 +39,34 @@ std::string Reason(const char* what, const std::filesystem::path& path) {
   return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
 }
 
-// A name beside the target that no other writer in this or another process picks.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
+// A name beside the target that no other writer in this or another process picks:
+// ".<name>.tmp-<pid>-<counter>".
 std::filesystem::path TemporaryNameFor(const std::filesystem::path& path) {
   static std::atomic<unsigned> counter{0};
-  std::string name = "." + path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                     std::to_string(counter.fetch_add(1));
+  std::string name = "." + path.filename().string() + std::string(kTemporaryMark) +
+                     std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
   return path.parent_path() / name;
+}
+
+// The writer's process id in a temporary file's name, or nothing for any other name.
+std::optional<pid_t> TemporaryWriter(const std::string& name) {
+  const size_t mark = name.rfind(kTemporaryMark);
+  if (name.empty() || name[0] != '.' || mark == std::string::npos) {
+    return std::nullopt;
+  }
+  const std::string rest = name.substr(mark + kTemporaryMark.size());
+  const size_t dash = rest.find('-');
+  if (dash == 0 || dash == std::string::npos ||
+      rest.find_first_not_of("0123456789-") != std::string::npos) {
+    return std::nullopt;
+  }
+  return static_cast<pid_t>(std::stol(rest.substr(0, dash)));
+}
+
+bool IsRunning(pid_t pid) {
+  return pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH;
 }
 
 bool WriteAll(int fd, std::span<const uint8_t> bytes) {
@@ -102,10 +126,17 @@ std::string WriteTemporary(const std::filesystem::path& temp, std::span<const ui
 }
 
 // Plain POSIX reads, so a folder or an I/O error is a failure rather than an empty file.
+// Opening without blocking and accepting only regular files keeps a pipe or a device put where
+// a file belongs from stalling the game for ever.
 template <class Bytes>
 std::optional<Bytes> ReadAll(const std::filesystem::path& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
+    return std::nullopt;
+  }
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
     return std::nullopt;
   }
   Bytes contents;
@@ -162,6 +193,29 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& p
 
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
   return ReadAll<std::string>(path);
+}
+
+size_t RemoveStaleTemporaries(const std::filesystem::path& folder) {
+  size_t removed = 0;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    std::optional<pid_t> writer = TemporaryWriter(entry.path().filename().string());
+    std::error_code entryEc;
+    if (!writer || IsRunning(*writer) || !entry.is_regular_file(entryEc)) {
+      continue;
+    }
+    if (std::filesystem::remove(entry.path(), entryEc)) {
+      ++removed;
+    } else {
+      Log::Warning("[AtomicFile]", "cannot remove the stale temporary file {}: {}",
+                   entry.path().string(), entryEc.message());
+    }
+  }
+  if (removed > 0) {
+    Log::Info("[AtomicFile]", "removed {} temporary files left by an interrupted save in {}",
+              removed, folder.string());
+  }
+  return removed;
 }
 
 void SetWriteFaultHook(std::function<bool(WriteStep)> hook) {

@@ -26,7 +26,8 @@ FileWriteResult WriteFileAtomically(const std::filesystem::path& path,
                                     std::span<const uint8_t> bytes);
 FileWriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view text);
 
-// The whole file, or nothing when it is missing or cannot be read.
+// The whole file, or nothing when it is missing, cannot be read or is not a regular file
+// (a folder, a pipe, a device).
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path);
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
 
@@ -39,6 +40,10 @@ std::optional<std::filesystem::path> MoveFileAside(const std::filesystem::path& 
 // ".unreadable-<UTC time of the wall clock>", the suffix a damaged data file is moved aside
 // with.
 std::string UnreadableSuffix();
+
+// Deletes the temporary files a killed writer left in `folder` (those of processes no longer
+// running); a live writer's file is left alone. Returns how many were removed.
+size_t RemoveStaleTemporaries(const std::filesystem::path& folder);
 
 // The steps of an atomic write, in order, for fault injection.
 enum class WriteStep { CreateTemporary, Write, Sync, Rename, SyncFolder };

@@ -5,11 +5,10 @@
 
 namespace engine {
 
-JsonFieldReader::JsonFieldReader(const nlohmann::json& object, const std::string& file,
-                                 std::string path, std::string& error,
-                                 const char* unknownFieldProblem)
+JsonFieldReader::JsonFieldReader(const nlohmann::json& object, std::string file, std::string path,
+                                 std::string& error, const char* unknownFieldProblem)
     : object_(object),
-      file_(file),
+      file_(std::move(file)),
       path_(std::move(path)),
       error_(error),
       unknownFieldProblem_(unknownFieldProblem) {

@@ -18,7 +18,7 @@ class JsonFieldReader {
   // `path` locates the object inside the file, e.g. "ornaments[2].levels[4]"; empty for the
   // top-level object. `error` collects the first problem and is shared with nested readers.
   // `unknownFieldProblem` is how RejectUnknownFields words a field nobody asked for.
-  JsonFieldReader(const nlohmann::json& object, const std::string& file, std::string path,
+  JsonFieldReader(const nlohmann::json& object, std::string file, std::string path,
                   std::string& error, const char* unknownFieldProblem = "is not a known field");
 
   bool ok() const { return error_.empty(); }
@@ -97,7 +97,8 @@ class JsonFieldReader {
   }
 
   const nlohmann::json& object_;
-  const std::string& file_;
+  // Owned: callers often pass a temporary, and nested readers outlive the call that made it.
+  std::string file_;
   std::string path_;
   std::string& error_;
   const char* unknownFieldProblem_;

@@ -16,8 +16,8 @@
 namespace engine {
 namespace {
 
-using Value = std::variant<int, float, std::string>;
-using Store = std::map<std::string, Value, std::less<>>;
+using Value = PrefsValue;
+using Store = PrefsValues;
 
 constexpr int kFormatVersion = 1;
 constexpr const char* kTag = "[Prefs]";
@@ -101,26 +101,8 @@ std::optional<Value> EntryFromJson(const nlohmann::json& entry) {
   return std::nullopt;
 }
 
-// The whole file or nothing: a file with one damaged entry is kept aside intact rather than
-// rewritten without that entry.
-std::optional<Store> Parse(const std::string& text) {
-  nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-  if (!root.is_object() || root.value("version", 0) != kFormatVersion ||
-      !root.contains("entries") || !root["entries"].is_object()) {
-    return std::nullopt;
-  }
-  Store values;
-  for (const auto& [key, entry] : root["entries"].items()) {
-    std::optional<Value> value = EntryFromJson(entry);
-    if (!value) {
-      return std::nullopt;
-    }
-    values.emplace(key, std::move(*value));
-  }
-  return values;
-}
-
-// Renames the damaged file to prefs.json.unreadable-<UTC time>. Returns whether it moved.
+// Renames the damaged file to prefs.json.unreadable-<UTC time>, adding a counter when that
+// name is taken. Returns whether it moved.
 bool MoveAside(const std::filesystem::path& file) {
   std::string error;
   std::optional<std::filesystem::path> aside = MoveFileAside(file, UnreadableSuffix(), error);
@@ -155,6 +137,26 @@ void Set(std::string_view key, Value value) {
 
 }  // namespace
 
+std::optional<PrefsValues> ParsePrefsFile(std::string_view text) {
+  nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+  // Compared as JSON values: a version of the wrong type is a file of another shape, never a
+  // type error.
+  if (!root.is_object() || !root.contains("version") ||
+      root["version"] != nlohmann::json(kFormatVersion) || !root.contains("entries") ||
+      !root["entries"].is_object()) {
+    return std::nullopt;
+  }
+  Store values;
+  for (const auto& [key, entry] : root["entries"].items()) {
+    std::optional<Value> value = EntryFromJson(entry);
+    if (!value) {
+      return std::nullopt;
+    }
+    values.emplace(key, std::move(*value));
+  }
+  return values;
+}
+
 void Prefs::Open(const std::filesystem::path& dataDir) {
   PrefsState& state = State();
   std::lock_guard lock(state.mutex);
@@ -162,12 +164,16 @@ void Prefs::Open(const std::filesystem::path& dataDir) {
   state.values.clear();
   state.dirty = false;
   state.keepFileUntouched = false;
+  if (state.file.empty()) {
+    return;
+  }
+  RemoveStaleTemporaries(dataDir);
   std::error_code ec;
-  if (state.file.empty() || !std::filesystem::exists(state.file, ec)) {
+  if (!std::filesystem::exists(state.file, ec)) {
     return;
   }
   std::optional<std::string> text = ReadTextFile(state.file);
-  std::optional<Store> values = text ? Parse(*text) : std::nullopt;
+  std::optional<Store> values = text ? ParsePrefsFile(*text) : std::nullopt;
   if (values) {
     state.values = std::move(*values);
   } else {

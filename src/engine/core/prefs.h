@@ -5,10 +5,22 @@
 // into a float 3.0. A damaged file is moved aside (never deleted), logged, and the store
 // starts empty. Safe to call from any thread.
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace engine {
+
+using PrefsValue = std::variant<int, float, std::string>;
+using PrefsValues = std::map<std::string, PrefsValue, std::less<>>;
+
+// The values in the text of a preferences file, or nothing when any part of it is damaged or
+// of another shape: the whole file or nothing, so a file with one bad entry is kept aside
+// intact rather than rewritten without it. Pure, for the store and for fuzzing.
+std::optional<PrefsValues> ParsePrefsFile(std::string_view text);
 
 class Prefs {
  public:

@@ -31,16 +31,23 @@ std::optional<std::string> Environment(std::string_view name) {
 
 }  // namespace
 
+std::optional<nlohmann::json> Settings::ParseConfig(std::string_view text) {
+  nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+  if (!parsed.is_object()) {
+    return std::nullopt;
+  }
+  return parsed;
+}
+
 void Settings::Load(const std::filesystem::path& dataDir) {
   std::filesystem::path file = dataDir / "config.json";
   nlohmann::json loaded = nlohmann::json::object();
   std::error_code ec;
   if (std::filesystem::exists(file, ec)) {
     std::optional<std::string> text = ReadTextFile(file);
-    nlohmann::json parsed = text ? nlohmann::json::parse(*text, nullptr, false)
-                                 : nlohmann::json(nlohmann::json::value_t::discarded);
-    if (parsed.is_object()) {
-      loaded = std::move(parsed);
+    std::optional<nlohmann::json> parsed = text ? ParseConfig(*text) : std::nullopt;
+    if (parsed) {
+      loaded = std::move(*parsed);
     } else {
       Log::Warning(kTag, "{} is not a readable JSON object; using defaults", file.string());
     }

@@ -6,6 +6,7 @@
 //
 //   Settings::GetString("attribution_a_key", "SPLASHFALL_ATTRIBUTION_A_KEY", "")
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@ class Settings {
  public:
   static constexpr const char* kDefaultApplicationIdentifier = "com.splashfall.game";
 
+  // The settings in a config.json's text: a JSON object, or nothing. Pure, for Load and fuzzing.
+  static std::optional<nlohmann::json> ParseConfig(std::string_view text);
   // Reads <dataDir>/config.json, replacing what an earlier Load read.
   static void Load(const std::filesystem::path& dataDir);
   // Forgets the loaded file; values then come from the environment and defaults only.

@@ -1,23 +1,19 @@
 #include "engine/render/font_cache.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "engine/core/atomic_file.h"
 #include "engine/core/log.h"
 
 namespace engine::render {
 namespace {
 
+// Empty when the font cannot be read, a folder or pipe included.
 std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    return {};
-  }
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return ReadWholeFile(path).value_or(std::vector<uint8_t>{});
 }
 
 }  // namespace

@@ -30,8 +30,6 @@ render::VerticalAlign Vertical(TextAnchor anchor) {
   return values[static_cast<int>(anchor) / 3];
 }
 
-constexpr float kUnbounded = 1e6f;
-
 }  // namespace
 
 template <class T>

@@ -38,6 +38,8 @@ DataSerializer::DataSerializer(fs::path persistentDataPath,
     : dir_(std::move(persistentDataPath) / "SaveGame"),
       deleteAllPreferences_(std::move(deleteAllPreferences)) {
   Init();
+  // A run killed in the middle of a save leaves its temporary file behind.
+  engine::RemoveStaleTemporaries(dir_);
 }
 
 void DataSerializer::Init() {

@@ -18,7 +18,8 @@
 
 class DataSerializer {
  public:
-  // `deleteAllPreferences` empties the platform preferences store (Reset calls it).
+  // `deleteAllPreferences` empties the platform preferences store (Reset calls it). Creates
+  // the save folder and removes the temporary files of saves that were killed half-way.
   DataSerializer(std::filesystem::path persistentDataPath,
                  std::function<void()> deleteAllPreferences);
 

@@ -6,6 +6,7 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
+#include "engine/core/time.h"
 #include "park/core/event_manager.h"
 #include "park/core/row_lookup.h"
 #include "park/core/total_level_table.h"
@@ -18,6 +19,7 @@ void GameManager::Awake() {
   progress = PlayerData::GetDefaultPlayerData();
   currentPlayLv = 0;
   currentPlayExp = 0.0f;
+  lastSaveRealtime_ = engine::Time::realtimeSinceStartup;
   LoadProgress();
 }
 
@@ -111,7 +113,10 @@ void GameManager::AddProgress(float amount) {
   int32_t key = std::clamp(currentPlayLv, 0, TotalLevelTable::kEntryCount - 1);
   float need = table.at(key).upgrade_exp;
   currentPlayExp += gained;
-  if (currentPlayExp >= need) {
+  if (currentPlayExp >= need && currentPlayLv == std::numeric_limits<int32_t>::max()) {
+    // Only a damaged or edited store reaches the top of int32: the level stays, the bar full.
+    currentPlayExp = need;
+  } else if (currentPlayExp >= need) {
     currentPlayLv += 1;
     currentPlayExp = 0.0f;  // the excess is dropped: at most one level per call
     engine::Prefs::SetInt(PLAY_LEVEL_KEY, currentPlayLv);

@@ -27,12 +27,19 @@ class GameManager : public SingleInstance<GameManager> {
   std::vector<LocationSettings> locationSettings;
   std::shared_ptr<const engine::audio::AudioClip> upgradeSfx;  // every successful upgrade
 
+  // Between saves at pause and quit, progress is also saved this often (seconds of real time,
+  // the loop's unscaled clock) and whenever the window loses focus, so a crash, a power cut
+  // or a killed window loses at most this much play.
+  static constexpr double kAutosaveSeconds = 30.0;
+
   int32_t passiveIncome = 0;
   std::chrono::duration<double> timePassed{0.0};
   PlayerData progress;
 
   void Awake() override;
+  void Update() override;
   void OnApplicationPause(bool paused) override;
+  void OnApplicationFocus(bool focused) override;
   void OnApplicationQuit() override;
 
   void LoadProgress();
@@ -75,4 +82,8 @@ class GameManager : public SingleInstance<GameManager> {
  private:
   LocationData* LocationAt(int32_t number);
   void AdvanceLocationLevel(int32_t number);
+  void ShowALocationTheContentHas();
+
+  // Runtime state.
+  double lastSaveRealtime_ = 0.0;  // Time::realtimeSinceStartup at the last save (or start)
 };

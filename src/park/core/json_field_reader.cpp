@@ -2,9 +2,10 @@
 
 #include <utility>
 
-JsonFieldReader::JsonFieldReader(const nlohmann::json& object, const std::string& file,
-                                 std::string path, std::string& error)
-    : engine::JsonFieldReader(object, file, std::move(path), error, "is not a known field") {}
+JsonFieldReader::JsonFieldReader(const nlohmann::json& object, std::string file, std::string path,
+                                 std::string& error)
+    : engine::JsonFieldReader(object, std::move(file), std::move(path), error,
+                              "is not a known field") {}
 
 void JsonFieldReader::Int32Triple(const char* name, std::array<int32_t, 3>& out) {
   const nlohmann::json* value = Field(name, "an array of three whole numbers");

@@ -12,7 +12,7 @@ class JsonFieldReader : public engine::JsonFieldReader {
  public:
   // `path` locates the object inside the file, e.g. "ornaments[2].levels[4]"; empty for the
   // top-level object. `error` collects the first problem and may be shared by nested readers.
-  JsonFieldReader(const nlohmann::json& object, const std::string& file, std::string path,
+  JsonFieldReader(const nlohmann::json& object, std::string file, std::string path,
                   std::string& error);
 
   void Int32Triple(const char* name, std::array<int32_t, 3>& out);

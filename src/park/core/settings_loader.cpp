@@ -1,33 +1,22 @@
 #include "park/core/settings_loader.h"
 
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <string>
 
+#include "engine/core/atomic_file.h"
 #include "park/core/settings_parser.h"
 #include "park/core/settings_validator.h"
 
 namespace {
 
-// The whole file as text; false when it cannot be opened or read.
-bool ReadFile(const std::filesystem::path& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    return false;
-  }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return !in.bad();
-}
-
 template <class Record, class Parse>
 SettingsResult<Record> ReadAndParse(const std::filesystem::path& folder, const std::string& name,
                                     Parse parse) {
-  std::string text;
-  if (!ReadFile(folder / name, text)) {
+  std::optional<std::string> text = engine::ReadTextFile(folder / name);
+  if (!text) {
     return SettingsResult<Record>::Failure(name + ": cannot be read from " + folder.string());
   }
-  return parse(text, name);
+  return parse(*text, name);
 }
 
 }  // namespace

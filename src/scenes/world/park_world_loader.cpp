@@ -1,8 +1,9 @@
 #include "scenes/world/park_world_loader.h"
 
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <string>
 
+#include "engine/core/atomic_file.h"
 #include "scenes/world/park_world_parser.h"
 #include "scenes/world/prop_builder.h"
 
@@ -105,14 +106,12 @@ ParkWorldsResult LoadParkWorlds(const std::filesystem::path& folder, const ParkS
   ParkWorldsResult result;
   for (const LocationSettings& settings : park.locationSettings) {
     const std::string file = "scene/location_" + std::to_string(settings.locationNumber) + ".json";
-    std::ifstream in(folder / file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
+    std::optional<std::string> text = engine::ReadTextFile(folder / file);
+    if (!text) {
       result.error = file + ": cannot be read from " + folder.string();
       return result;
     }
-    ParkWorldResult parsed = ParseParkWorld(text.str(), file);
+    ParkWorldResult parsed = ParseParkWorld(*text, file);
     if (parsed.error.empty()) {
       parsed.error = CheckParkWorld(parsed.world, settings, file);
     }

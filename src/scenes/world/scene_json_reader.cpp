@@ -7,9 +7,9 @@
 
 namespace scenes {
 
-SceneJsonReader::SceneJsonReader(const nlohmann::json& object, const std::string& file,
-                                 std::string path, std::string& error)
-    : engine::JsonFieldReader(object, file, std::move(path), error,
+SceneJsonReader::SceneJsonReader(const nlohmann::json& object, std::string file, std::string path,
+                                 std::string& error)
+    : engine::JsonFieldReader(object, std::move(file), std::move(path), error,
                               "is not a field this file knows (misspelt?)") {}
 
 bool SceneJsonReader::ReadNumbers(const char* name, const nlohmann::json& value, float* out,
@@ -21,6 +21,11 @@ bool SceneJsonReader::ReadNumbers(const char* name, const nlohmann::json& value,
   for (size_t i = 0; i < count; ++i) {
     if (!value[i].is_number() || !std::isfinite(value[i].get<double>())) {
       Fail(name, "must be an array of " + std::to_string(count) + " numbers");
+      return false;
+    }
+    if (std::fabs(value[i].get<double>()) > kMaxSceneNumber) {
+      Fail(name, "holds a number beyond ±" + std::to_string(static_cast<int>(kMaxSceneNumber)) +
+                     ", far outside any park");
       return false;
     }
     out[i] = value[i].get<float>();
@@ -97,6 +102,10 @@ void SceneJsonReader::Points(const char* name, std::vector<glm::vec3>& out) {
   }
   if (!value->is_array()) {
     Fail(name, "must be an array of [x, y, z] points");
+    return;
+  }
+  if (value->size() > kMaxPoints) {
+    Fail(name, "holds more than " + std::to_string(kMaxPoints) + " points");
     return;
   }
   for (const nlohmann::json& element : *value) {

@@ -16,8 +16,13 @@ namespace scenes {
 
 class SceneJsonReader : public engine::JsonFieldReader {
  public:
+  // A park is a few hundred units across and a path a few dozen points; bounding both keeps a
+  // damaged scene from making path smoothing and the navigation mesh allocate without end.
+  static constexpr double kMaxSceneNumber = 10000.0;
+  static constexpr size_t kMaxPoints = 1024;
+
   // `error` collects the first problem and is shared with nested readers.
-  SceneJsonReader(const nlohmann::json& object, const std::string& file, std::string path,
+  SceneJsonReader(const nlohmann::json& object, std::string file, std::string path,
                   std::string& error);
 
   // Scene numbers are read like one-element points: any finite number, worded as the points.

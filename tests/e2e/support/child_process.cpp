@@ -86,10 +86,27 @@ bool ChildProcess::Reap(bool block) {
   int status = 0;
   pid_t done = waitpid(pid_, &status, block ? 0 : WNOHANG);
   if (done == pid_ || (done < 0 && errno == ECHILD)) {
+    if (done == pid_) {
+      status_ = status;
+    }
     pid_ = -1;
     return true;
   }
   return false;
+}
+
+int ChildProcess::SignalAndWait(int signal) {
+  if (pid_ > 0) {
+    kill(pid_, signal);
+  }
+  return Wait();
+}
+
+int ChildProcess::Wait() {
+  if (pid_ > 0) {
+    Reap(true);
+  }
+  return status_;
 }
 
 bool ChildProcess::Running() {

@@ -36,12 +36,18 @@ class ChildProcess {
   bool Running();
   // Asks it to stop (SIGTERM), waits up to `grace`, then kills it. Safe to call twice.
   void Stop(std::chrono::milliseconds grace = std::chrono::milliseconds(5000));
+  // Sends `signal` (SIGKILL: an abrupt end, as a power cut or the system would give) and
+  // waits for the program to end; its wait status (see WIFSIGNALED, WEXITSTATUS).
+  int SignalAndWait(int signal);
+  // Waits for the program to end on its own; its wait status.
+  int Wait();
 
  private:
   explicit ChildProcess(pid_t pid) : pid_(pid) {}
   bool Reap(bool block);
 
   pid_t pid_ = -1;
+  int status_ = 0;  // the wait status, once reaped
 };
 
 }  // namespace e2e

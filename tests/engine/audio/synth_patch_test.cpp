@@ -57,6 +57,33 @@ TEST(SynthPatchTest, RejectsDamagedPatchesWithAReason) {
   }
 }
 
+// Patches that are well formed but would keep synthesis busy for hours at start-up.
+TEST(SynthPatchTest, RefusesPatchesThatAskForTooMuchSound) {
+  std::string holds = "A4";
+  for (int i = 0; i < 100000; ++i) {
+    holds += " .";
+  }
+  std::string longNotes;
+  for (int i = 0; i < 4000; ++i) {
+    longNotes += std::string(i ? "," : "") + R"({"note": "A4", "at": 0, "length": 59})";
+  }
+  std::string longLayers;
+  for (int i = 0; i < 16; ++i) {
+    longLayers += std::string(i ? "," : "") + R"({"pattern": "A4 . . . . . . . . .", "step": 5})";
+  }
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {R"({"layers": [{"step": 0.25, "pattern": ")" + holds + R"("}]})", "runs past 60 seconds"},
+      {R"({"layers": [{"step": 10, "start": 55, "pattern": "A4"}]})", "runs past 60 seconds"},
+      {R"({"layers": [{"notes": [)" + longNotes + "]}]}", "more than 300 seconds"},
+      {R"({"layers": [)" + longLayers + "]}", "more than 300 seconds"},
+  };
+  for (const auto& [text, reason] : cases) {
+    const auto result = ParseSynthPatch(text, "x");
+    EXPECT_FALSE(result.patch.has_value()) << text;
+    EXPECT_NE(result.error.find(reason), std::string::npos) << text << " → " << result.error;
+  }
+}
+
 TEST(SynthPatchTest, ReadsEveryField) {
   const auto result = ParseSynthPatch(R"({
     "name": "chime", "peak": 0.5, "length": 2, "loop": true, "seed": 9,

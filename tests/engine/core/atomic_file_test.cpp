@@ -1,7 +1,10 @@
 #include "engine/core/atomic_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -110,6 +113,43 @@ TEST_F(AtomicFileTest, EmptyFileReadsAsEmptyNotMissing) {
   std::optional<std::vector<uint8_t>> bytes = engine::ReadWholeFile(target);
   ASSERT_TRUE(bytes.has_value());
   EXPECT_TRUE(bytes->empty());
+}
+
+// The id of a process that has already ended, as a writer killed mid-save would have had.
+pid_t EndedProcessId() {
+  pid_t child = ::fork();
+  if (child == 0) {
+    ::_exit(0);
+  }
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST_F(AtomicFileTest, StaleTemporariesOfEndedWritersAreRemovedOthersKept) {
+  const std::string ended = std::to_string(EndedProcessId());
+  const std::string self = std::to_string(::getpid());
+  const std::set<std::string> kept = {
+      "data.bin",
+      ".data.bin.tmp-" + self + "-3",   // this process may be writing it right now
+      ".data.bin.tmp-1-0",              // a live process
+      "data.bin.tmp-" + ended + "-0",   // not one of our names: no leading dot
+      ".data.bin.tmp-" + ended + "-x",  // nor this
+  };
+  // Plain writes: an atomic write's own temporary name could meet one of these.
+  for (const std::string& name : kept) {
+    std::ofstream(dir / name) << "keep";
+  }
+  for (const std::string& name :
+       {".data.bin.tmp-" + ended + "-0", ".prefs.json.tmp-" + ended + "-7"}) {
+    std::ofstream(dir / name) << "stale";
+  }
+  std::filesystem::create_directory(dir / (".folder.tmp-" + ended + "-1"));
+
+  EXPECT_EQ(engine::RemoveStaleTemporaries(dir.path()), 2u);
+
+  std::set<std::string> expected = kept;
+  expected.insert(".folder.tmp-" + ended + "-1");
+  EXPECT_EQ(Names(dir.path()), expected);
 }
 
 }  // namespace

@@ -173,4 +173,23 @@ TEST(JsonFieldReaderTest, WordsUnknownFieldsAsTheOwnerAsks) {
   EXPECT_EQ(error, "f.json: top: \"typo\" is not expected");
 }
 
+// The file name is usually built on the spot; the reader must keep its own copy, since the
+// problem is worded long after the temporary is gone.
+TEST(JsonFieldReaderTest, KeepsItsOwnCopyOfAFileNameBuiltOnTheSpot) {
+  const Json document = Json::parse(R"({"rows": [{"n": "x"}]})");
+  std::string error;
+  std::string folder = "content/park/";
+  JsonFieldReader reader(document, folder + "tuning-with-a-long-name-off-the-small-buffer.json", "",
+                         error);
+  folder.assign(64, '#');
+  std::string noise(64, '@');
+  reader.Objects("rows", [](JsonFieldReader& row, size_t) {
+    int n = 0;
+    row.Int("n", n);
+  });
+  EXPECT_EQ(error,
+            "content/park/tuning-with-a-long-name-off-the-small-buffer.json: rows[0]: \"n\" must "
+            "be a whole number");
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/core/prefs.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <cmath>
@@ -246,6 +247,12 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"NotJson", "{\"version\":1,\"entries\":{\"k\":"}, CorruptCase{"Empty", ""},
         CorruptCase{"NotAnObject", "[1,2]"},
         CorruptCase{"UnknownVersion", R"({"version":2,"entries":{}})"},
+        CorruptCase{"VersionIsAString", R"({"version":"1","entries":{}})"},
+        CorruptCase{"VersionIsNull", R"({"version":null,"entries":{}})"},
+        CorruptCase{"VersionIsAnArray", R"({"version":[1],"entries":{}})"},
+        CorruptCase{"VersionIsAnObject", R"({"version":{"v":1},"entries":{}})"},
+        CorruptCase{"VersionIsTrue", R"({"version":true,"entries":{}})"},
+        CorruptCase{"VersionMissing", R"({"entries":{}})"},
         CorruptCase{"EntriesNotAnObject", R"({"version":1,"entries":[]})"},
         CorruptCase{"ValueOfWrongType",
                     R"({"version":1,"entries":{"k":{"type":"int","value":"x"}}})"},
@@ -267,5 +274,36 @@ TEST_F(PrefsTest, SecondDamagedFileInTheSameSecondGetsItsOwnName) {
   EXPECT_EQ(engine::ReadTextFile(dir / "prefs.json.unreadable-20240102-030405"), "first");
   EXPECT_EQ(engine::ReadTextFile(dir / "prefs.json.unreadable-20240102-030405-1"), "second");
 }
+
+// A folder or a pipe where the file belongs must neither block the start nor be taken apart:
+// it is unreadable like any damaged file.
+struct OddFileCase {
+  const char* description;
+  std::function<void(const std::filesystem::path&)> make;
+};
+
+class PrefsOddFileTest : public PrefsTest, public ::testing::WithParamInterface<OddFileCase> {};
+
+TEST_P(PrefsOddFileTest, IsMovedAsideWithoutWaiting) {
+  FixedClock clock;
+  engine::WallClock::Set(&clock);
+  GetParam().make(dir / "prefs.json");
+  engine::Log::Capture capture;
+
+  Prefs::Open(dir.path());
+
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "[Prefs]", "unreadable"));
+  EXPECT_EQ(Names(dir.path()), std::set<std::string>{"prefs.json.unreadable-20240102-030405"});
+  Prefs::SetInt("fresh", 1);
+  SaveAndReopen();
+  EXPECT_EQ(Prefs::GetInt("fresh"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PrefsOddFileTest,
+    ::testing::Values(
+        OddFileCase{"Fifo", [](const auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        OddFileCase{"Folder", [](const auto& p) { std::filesystem::create_directory(p); }}),
+    [](const auto& info) { return std::string(info.param.description); });
 
 }  // namespace

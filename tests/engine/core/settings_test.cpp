@@ -1,6 +1,7 @@
 #include "engine/core/settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <optional>
 #include <string>
@@ -73,6 +74,17 @@ TEST_F(SettingsTest, CorruptFileIsLoggedIgnoredAndLeftAsItIs) {
   EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "[Settings]", "config.json"));
   EXPECT_EQ(Settings::ApplicationIdentifier(), "com.splashfall.game");
   EXPECT_EQ(engine::ReadTextFile(dir / "config.json"), broken);
+}
+
+// A pipe would block a plain read until someone writes into it: the start must not wait.
+TEST_F(SettingsTest, PipeInPlaceOfTheFileIsIgnoredWithoutWaiting) {
+  LoadConfig(R"({"application_identifier":"com.example.one"})");
+  std::filesystem::remove(dir / "config.json");
+  ASSERT_EQ(::mkfifo((dir / "config.json").c_str(), 0644), 0);
+  engine::Log::Capture capture;
+  Settings::Load(dir.path());
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "[Settings]", "config.json"));
+  EXPECT_EQ(Settings::ApplicationIdentifier(), "com.splashfall.game");
 }
 
 TEST_F(SettingsTest, LaterLoadReplacesEarlierValues) {

@@ -46,6 +46,9 @@ struct BagKnobs {
   bool secondItemSameId = false;  // a second array slot referring to the first item again
   bool writeItem = true;
   uint8_t itemRecord = static_cast<uint8_t>(RecordType::MemberReference);
+  // A class record where the list's item array or the map's pair array belongs.
+  bool itemsAsClass = false;
+  bool pairsAsClass = false;
   std::vector<uint8_t> trailing;
 };
 
@@ -65,6 +68,15 @@ inline std::vector<uint8_t> BagStream(const BagKnobs& k, std::map<std::string, s
   std::map<std::string, size_t> m;
   BagSchema s;
   StreamBuilder b;
+  // Ends the stream here; a damaged stream may stop early, since the reader stops at the damage.
+  auto finish = [&] {
+    b.End();
+    b.bytes.insert(b.bytes.end(), k.trailing.begin(), k.trailing.end());
+    if (marks) {
+      *marks = m;
+    }
+    return b.bytes;
+  };
   b.Header(1, k.major).Library(2, k.library);
   m["root"] = b.offset();
   b.Class(1, k.rootName,
@@ -85,6 +97,12 @@ inline std::vector<uint8_t> BagStream(const BagKnobs& k, std::map<std::string, s
   m["hashSize"] = b.offset();
   b.I32(k.hashSize).Ref(8);
   m["items"] = b.offset();
+  if (k.itemsAsClass) {
+    // Named as the list, which is what a reader that looks up a layout by name would accept.
+    b.Class(6, s.schema[s.list].name, {Prim("value")});
+    b.I32(1);
+    return finish();
+  }
   b.Array(6, k.arrayLength, BinaryType::Class, "Item", 2);
   m["item"] = b.offset();
   b.Byte(k.itemRecord).I32(9);
@@ -100,6 +118,12 @@ inline std::vector<uint8_t> BagStream(const BagKnobs& k, std::map<std::string, s
   }
   b.Class(7, SystemNames::Comparer(), {});
   m["pairs"] = b.offset();
+  if (k.pairsAsClass) {
+    // A pair array carries no type of its own: its name lookup falls on the schema's first type.
+    b.Class(8, s.schema[0].name, {Str("key"), Prim("value")});
+    b.String(11, "k").I32(5);
+    return finish();
+  }
   b.Array(8, k.declaredPairs, BinaryType::SystemClass, SystemNames::Pair());
   for (int32_t i = 0; i < k.pairCount; ++i) {
     if (i == 0) {
@@ -114,12 +138,7 @@ inline std::vector<uint8_t> BagStream(const BagKnobs& k, std::map<std::string, s
     b.Class(9, "Item", {Prim("value")}, 2).I32(42);
   }
   m["end"] = b.offset();
-  b.End();
-  b.bytes.insert(b.bytes.end(), k.trailing.begin(), k.trailing.end());
-  if (marks) {
-    *marks = m;
-  }
-  return b.bytes;
+  return finish();
 }
 
 }  // namespace nrbf_test

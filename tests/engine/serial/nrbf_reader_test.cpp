@@ -107,6 +107,10 @@ const Damage kDamages[] = {
     {"NullRunOverrunsArray",
      [](BagKnobs& k) { k.itemRecord = static_cast<uint8_t>(RecordType::ObjectNullMultiple256); },
      "item", 0, "nulls does not fit"},
+    {"ClassRecordAsItemArray", [](BagKnobs& k) { k.itemsAsClass = true; }, "items", 0,
+     "a class record where a list array is expected"},
+    {"ClassRecordAsPairArray", [](BagKnobs& k) { k.pairsAsClass = true; }, "pairs", 0,
+     "a class record where a key-value array is expected"},
     {"TrailingBytes",
      [](BagKnobs& k) {
        k.trailing = {0, 0};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/date_time.h"
+#include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "park/core/data_serializer.h"
 #include "park/game_manager/park_scene_fixture.h"
@@ -78,6 +79,69 @@ TEST_F(GameManagerPersistenceTest, ProgressSurvivesARestart) {
   EXPECT_EQ(game->progress.locationProgressList, before.locationProgressList);
   EXPECT_EQ(game->progress.currentLocation, 1);
   EXPECT_EQ(game->progress.lastDate, engine::DateTime::Now());
+}
+
+// A save from a version with more locations than this content: the park shows the highest
+// location it has and keeps the rest of the record for the next save.
+TEST_F(GameManagerPersistenceTest, SaveAtALocationBeyondTheContentShowsTheHighestItHas) {
+  Close();
+  PlayerData newer = PlayerData::GetDefaultPlayerData();
+  for (int32_t number = 1; number <= 3; ++number) {
+    newer.AddLocationProgress(number);
+    newer.locationProgressList.back().softCurrency = 100u * static_cast<uint64_t>(number);
+  }
+  newer.currentLocation = 3;
+  DataSerializer store(dataDir.path(), [] {});
+  ASSERT_TRUE(store.Save(newer, "data"));
+  engine::Log::Capture capture;
+
+  Open();
+
+  EXPECT_EQ(game->currentLocationNumber(), 1);
+  EXPECT_EQ(game->softCurrency(), 100u);
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "[GameManager]",
+                               "saved location 3 is not in this version's content"));
+  Close();
+  std::optional<PlayerData> saved = store.Load("data");
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->locationProgressList, newer.locationProgressList);
+}
+
+// Saved every 30 seconds of real time while playing, counted from the last save of any kind,
+// through the same file; the offline time then counts from the latest of them.
+TEST_F(GameManagerPersistenceTest, ProgressIsSavedEveryThirtySecondsOfPlay) {
+  StepSeconds(29.0);
+  EXPECT_FALSE(std::filesystem::exists(SaveFile()));
+  game->AddSoftCurrency(uint64_t{500}, 0);
+  clock.now += 31.0;
+  StepSeconds(1.5);
+  ASSERT_TRUE(std::filesystem::exists(SaveFile()));
+  DataSerializer store(dataDir.path(), [] {});
+  std::optional<PlayerData> first = store.Load("data");
+  ASSERT_TRUE(first.has_value());
+  EXPECT_EQ(first->locationProgressList[0].softCurrency, 1500u);
+  EXPECT_EQ(first->lastDate, engine::DateTime::Now());
+
+  game->AddSoftCurrency(uint64_t{500}, 0);
+  StepSeconds(29.0);
+  EXPECT_EQ(store.Load("data")->locationProgressList[0].softCurrency, 1500u) << "too early";
+  StepSeconds(1.5);
+  EXPECT_EQ(store.Load("data")->locationProgressList[0].softCurrency, 2000u);
+}
+
+TEST_F(GameManagerPersistenceTest, LosingFocusSavesAndRestartsTheAutosaveClock) {
+  StepSeconds(20.0);
+  game->AddSoftCurrency(uint64_t{700}, 0);
+  loop.SendApplicationFocus(true);
+  EXPECT_FALSE(std::filesystem::exists(SaveFile())) << "gaining focus saves nothing";
+  loop.SendApplicationFocus(false);
+  DataSerializer store(dataDir.path(), [] {});
+  ASSERT_TRUE(store.Load("data").has_value());
+  EXPECT_EQ(store.Load("data")->locationProgressList[0].softCurrency, 1700u);
+
+  game->AddSoftCurrency(uint64_t{1}, 0);
+  StepSeconds(20.0);  // 40 s since the start, but only 20 since the focus save
+  EXPECT_EQ(store.Load("data")->locationProgressList[0].softCurrency, 1700u);
 }
 
 struct AbsenceCase {

@@ -63,7 +63,12 @@ INSTANTIATE_TEST_SUITE_P(
         ExperienceCase{"LastTableEntry", 121, 88799.0f, 1.0f, 0, 122, 0.0f},
         ExperienceCase{"PastTheTableNeedsTheLastEntry", 122, 0.0f, 1000.0f, 0, 122, 1000.0f},
         ExperienceCase{"PastTheTableLevelsAtTheLastEntry", 130, 88799.0f, 1.0f, 0, 131, 0.0f},
-        ExperienceCase{"DamagedNegativeLevelReadsTheFirstEntry", -3, 7.0f, 1.0f, 0, -2, 0.0f}),
+        ExperienceCase{"DamagedNegativeLevelReadsTheFirstEntry", -3, 7.0f, 1.0f, 0, -2, 0.0f},
+        // A stored level at the top of int32 must not wrap round on the next level-up.
+        ExperienceCase{"TopOfInt32StaysWithAFullBar", 2147483647, 88799.0f, 5.0f, 0, 2147483647,
+                       88800.0f},
+        ExperienceCase{"OneBelowTheTopStillLevelsUp", 2147483646, 88799.0f, 1.0f, 0, 2147483647,
+                       0.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameManagerTest, ANewPlayerStartsAtLevelZeroWithOneLocation) {

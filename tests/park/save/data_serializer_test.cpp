@@ -3,6 +3,8 @@
 #include "park/core/data_serializer.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -252,6 +254,24 @@ TEST_F(DataSerializerTest, LeftoverTemporaryFileIsIgnored) {
   changed.vibrationOn = false;
   ASSERT_TRUE(store.Save(changed, "data"));
   EXPECT_EQ(store.Load("data"), changed);
+}
+
+// A run killed mid-save leaves its temporary file; the next start clears it away.
+TEST_F(DataSerializerTest, StartRemovesTemporariesOfKilledSaves) {
+  pid_t child = ::fork();
+  if (child == 0) {
+    ::_exit(0);
+  }
+  ::waitpid(child, nullptr, 0);
+  DataSerializer first = Store();
+  ASSERT_TRUE(first.Save(Sample(), "data"));
+  WriteBytes(first.saveFolder() / (".data.bin.tmp-" + std::to_string(child) + "-0"), {0, 1, 2});
+
+  DataSerializer next = Store();
+
+  EXPECT_EQ(fs::directory_iterator(next.saveFolder())->path().filename(), "data.bin");
+  EXPECT_EQ(std::distance(fs::directory_iterator(next.saveFolder()), fs::directory_iterator()), 1);
+  EXPECT_EQ(next.Load("data"), Sample());
 }
 
 TEST_F(DataSerializerTest, NamesThatLeaveTheFolderAreRefused) {

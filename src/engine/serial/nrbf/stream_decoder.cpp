@@ -145,13 +145,16 @@ bool StreamDecoder::ReadObject(uint8_t record, size_t start) {
     return ReadArray(start, id, pending);
   }
   const Expect& expect = pending.expect;
+  // Arrays, pairs and strings have no class layout: refuse before looking for one.
+  if (!IsClassShape(expect.shape)) {
+    return Fail(start,
+                fmt::format("a class record where a {} is expected", ShapeName(expect.shape)));
+  }
   const std::vector<WireMember>* layout = ReadClassHeader(record, start, id, expect);
   if (layout == nullptr) {
     return false;
   }
   switch (expect.shape) {
-    case Shape::Class:
-      return ReadMembers(schema_[expect.type], pending.slot.target, pending.slot.depth);
     case Shape::List:
       return ReadList(expect.type, pending.slot.target, pending.slot.depth);
     case Shape::Dictionary:
@@ -159,12 +162,16 @@ bool StreamDecoder::ReadObject(uint8_t record, size_t start) {
     case Shape::Comparer:
       return true;
     default:
-      return Fail(start,
-                  fmt::format("a class record where a {} is expected", ShapeName(expect.shape)));
+      return ReadMembers(schema_[expect.type], pending.slot.target, pending.slot.depth);
   }
 }
 
 // ---- class records ----
+
+bool StreamDecoder::IsClassShape(Shape shape) {
+  return shape == Shape::Class || shape == Shape::List || shape == Shape::Dictionary ||
+         shape == Shape::Comparer;
+}
 
 const std::vector<WireMember>* StreamDecoder::ExpectedLayout(const Expect& expect,
                                                              int32_t count) const {

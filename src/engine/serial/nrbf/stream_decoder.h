@@ -77,6 +77,8 @@ class StreamDecoder {
 
   const std::vector<WireMember>* ReadClassHeader(uint8_t record, size_t start, int32_t id,
                                                  const Expect& expect);
+  // Shapes written as class records (with a layout), as opposed to arrays, pairs and strings.
+  static bool IsClassShape(Shape shape);
   const std::vector<WireMember>* ExpectedLayout(const Expect& expect, int32_t count) const;
   bool ReadLayout(const std::vector<WireMember>& layout);
   bool ExpectLibrary(size_t start, int32_t id, const std::string& name);

@@ -1,0 +1,13 @@
+// The settings file's reader on arbitrary text: never a crash nor an escaping exception.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/settings.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  engine::Settings::ParseConfig(std::string_view(reinterpret_cast<const char*>(data), size));
+  return 0;
+}

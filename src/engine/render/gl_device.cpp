@@ -374,14 +374,11 @@ void GlDevice::DrawSprites(const SceneFrame& scene) {
 }
 
 Image GlDevice::ReadPixels() {
-  Image image;
   const glm::ivec2 extent = size();
-  if (extent.x <= 0 || extent.y <= 0) {
+  Image image = Image::OfSize(extent);
+  if (image.empty()) {
     return image;
   }
-  image.width = extent.x;
-  image.height = extent.y;
-  image.pixels.resize(static_cast<size_t>(extent.x) * extent.y);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glReadPixels(0, 0, extent.x, extent.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
   // OpenGL's rows run bottom up; an image's top down. The frame is opaque whatever the

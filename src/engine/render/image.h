@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/render/color.h"
 
 namespace engine::render {
@@ -12,6 +14,17 @@ struct Image {
   int width = 0;
   int height = 0;
   std::vector<Rgba8> pixels;
+
+  // A `size` picture of transparent black, or an empty one when either side is not positive.
+  static Image OfSize(glm::ivec2 size) {
+    Image image;
+    if (size.x > 0 && size.y > 0) {
+      image.width = size.x;
+      image.height = size.y;
+      image.pixels.resize(static_cast<size_t>(size.x) * size.y);
+    }
+    return image;
+  }
 
   bool empty() const { return pixels.empty(); }
   // Out-of-range reads give transparent black rather than touching memory they should not.

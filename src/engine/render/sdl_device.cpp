@@ -173,14 +173,11 @@ void SdlDevice::Submit(const DrawList& list) {
 }
 
 Image SdlDevice::ReadPixels() {
-  Image image;
   const glm::ivec2 extent = size();
-  if (extent.x <= 0 || extent.y <= 0) {
+  Image image = Image::OfSize(extent);
+  if (image.empty()) {
     return image;
   }
-  image.width = extent.x;
-  image.height = extent.y;
-  image.pixels.resize(static_cast<size_t>(extent.x) * extent.y);
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
                            extent.x * static_cast<int>(sizeof(Rgba8))) != 0) {
     Log::Error("[Render]", std::string("cannot read the frame: ") + SDL_GetError());

@@ -104,7 +104,8 @@ TEST_F(UiSnapshotTest, ATapPointIsInsideTheMask) {
   row->SetAnchoredPosition({0, 100});
   StepFrames(1);
   std::string error;
-  const engine::ui::UiNode* node = Take().Find("RowIn", error);
+  const engine::ui::UiSnapshot snapshot = Take();
+  const engine::ui::UiNode* node = snapshot.Find("RowIn", error);
   ASSERT_NE(node, nullptr) << error;
   EXPECT_FLOAT_EQ(node->rect.y, 1410.0f) << "the rect is the element's own";
   EXPECT_FLOAT_EQ(node->tapPoint.y, 435.0f) << "halfway between 410 and 460, y up";

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/core/ref.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -116,10 +117,11 @@ TEST_F(UIAnimationTest, DurationZeroAppliesTheEndOnTheFirstFrameAndFinishes) {
   };
   animation->Play();
   EXPECT_NEAR(panel->anchoredPosition().y, 20.0f, 1e-5f);
+  const engine::Ref<UIAnimation> watched(animation);
   Frame(kFrame);
   EXPECT_NEAR(panel->anchoredPosition().y, 75.0f, 1e-5f);
   EXPECT_EQ(finished, 1);
-  EXPECT_TRUE(animation->isDestroyed);
+  EXPECT_EQ(watched.get(), nullptr) << "destroyed at the end of the frame it finished in";
   Frame(kFrame);
   EXPECT_EQ(AnimationsOn(element()), 0u);
 }
@@ -150,8 +152,9 @@ TEST_F(UIAnimationTest, AnAnimationBeingRemovedIsNeverReused) {
     EXPECT_EQ(e->GetComponents<UIAnimation>().size(), 2u);
   };
   first->Play();
+  const engine::Ref<UIAnimation> watched(first);
   Frame(kFrame);
-  EXPECT_TRUE(first->isDestroyed);
+  EXPECT_EQ(watched.get(), nullptr);
   ASSERT_NE(next, nullptr);
   EXPECT_NE(next, first);
   EXPECT_FALSE(next->isDestroyed);

@@ -21,7 +21,8 @@ run() {  # scene renderer seconds → the report's JSON
   local scene_args=()
   [ "$1" = gallery ] && scene_args=(--scene gallery)
   "$build/bench/busy_park_save" "$data"
-  SPLASHFALL_RENDERER=$2 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1080x1920x24" \
+  # Consent answered ahead, so the frames are the park's and not the consent form over it.
+  SPLASHFALL_RENDERER=$2 SPLASHFALL_ADS_CONSENT=granted SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1080x1920x24" \
     "$game" "${scene_args[@]}" --window "$window" --fast --seconds "$3" --report --data-dir "$data" 2>/dev/null |
     sed -n '/^{/,$p'
 }

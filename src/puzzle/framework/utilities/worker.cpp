@@ -3,6 +3,10 @@
 namespace quillon {
 
 Worker::~Worker() {
+  StopAndWait();
+}
+
+void Worker::StopAndWait() {
   Stop();
   if (thread_.joinable()) {
     thread_.join();

@@ -26,6 +26,9 @@ class Worker {
   bool Stopping() const;
   bool Stopped() const;
   float Progress() const;
+  // Asks the job to stop and waits for its thread to end. A job whose thread reads members
+  // of the derived class calls this first in its own destructor, before those members go.
+  void StopAndWait();
 
   // Told on the worker's thread once the job has stopped.
   std::function<void()> OnStopped;

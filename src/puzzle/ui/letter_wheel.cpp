@@ -8,7 +8,6 @@
 #include "puzzle/framework/sound/sound_manager.h"
 #include "puzzle/framework/utilities/utilities.h"
 #include "puzzle/ui/ui_animation.h"
-#include "puzzle/utilities/letters.h"
 
 namespace Lexigrid {
 namespace {
@@ -35,7 +34,7 @@ void LetterWheel::Setup(const std::string& letters, glm::vec4 packColor) {
   if (uiLine) {
     uiLine->SetColor(packColor);
   }
-  const ScaleInfo* scaleInfo = GetScaleInfo(static_cast<int>(SplitLetters(letters).size()));
+  const ScaleInfo* scaleInfo = GetScaleInfo(static_cast<int>(letters.size()));
   if (scaleInfo != nullptr) {
     RectT()->SetSizeDelta({scaleInfo->rectSize, scaleInfo->rectSize});
   }
@@ -75,15 +74,14 @@ void LetterWheel::CreateLetters(const std::string& characters, glm::vec4 packCol
     return;
   }
   const float scale = scaleInfo != nullptr ? scaleInfo->letterScale : 1.0f;
-  const std::vector<std::string> letters = SplitLetters(characters);
-  for (size_t i = 0; i < letters.size(); ++i) {
+  for (size_t i = 0; i < characters.size(); ++i) {
     auto* letterUI = letterUIPool->GetObject<LetterUI>(transform());
     if (letterUI == nullptr) {
       continue;
     }
     // Named by the letter's place in the level, so scripts and dumps can find each one.
     letterUI->gameObject()->name = "letter_" + std::to_string(i);
-    letterUI->letterText->SetText(letters[i]);
+    letterUI->letterText->SetText(std::string(1, characters[i]));
     letterUI->letterText->SetColor(normalTextColor);
     letterUI->selectedIndicator->SetColor(packColor);
     letterUI->selectedIndicator->gameObject()->SetActive(false);

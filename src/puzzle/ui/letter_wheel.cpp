@@ -29,6 +29,13 @@ void LetterWheel::Initialize() {
   screenspaceCamera = quillon::Utilities::GetCanvasCamera(transform());
 }
 
+void LetterWheel::Setup(const ActiveLevel& level) {
+  if (level.levelData) {
+    Setup(level.levelData->Letters(),
+          level.packInfo != nullptr ? level.packInfo->color : glm::vec4(1.0f));
+  }
+}
+
 void LetterWheel::Setup(const std::string& letters, glm::vec4 packColor) {
   ResetLetterWheel();
   if (uiLine) {

@@ -27,6 +27,7 @@
 #include "engine/core/routine.h"
 #include "engine/ui/events/event_interfaces.h"
 #include "engine/ui/rect_transform.h"
+#include "puzzle/data/active_level.h"
 #include "puzzle/ui/letter_ui.h"
 #include "puzzle/ui/ui_line.h"
 #include "puzzle/utilities/object_pool.h"
@@ -63,7 +64,8 @@ class LetterWheel : public engine::Component,
   engine::ui::RectTransform* RectT() const { return engine::ui::RectTransform::Of(gameObject()); }
 
   void Initialize();
-  // A level's letters in the pack's colour, scrambled at once.
+  // The level's letters in its pack's colour, scrambled at once.
+  void Setup(const ActiveLevel& level);
   void Setup(const std::string& letters, glm::vec4 packColor);
   void Scramble() { Scramble(true); }
   void Scramble(bool animate);

@@ -1,5 +1,8 @@
 #include "scenes/puzzle/puzzle_parts.h"
 
+#include <memory>
+
+#include "engine/tween/ease_curve.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -20,7 +23,74 @@ Lexigrid::LetterUI* BindLetterUI(const PuzzlePart& part, const std::string& path
   return letterUI;
 }
 
+// The reveal's easing: a little past the end and back, so revealed letters pop in.
+std::shared_ptr<const engine::tween::EaseCurve> RevealCurve() {
+  return std::make_shared<const engine::tween::EaseCurve>([](float t) {
+    constexpr float kOvershoot = 1.70158f;
+    const float u = t - 1.0f;
+    return 1.0f + (kOvershoot + 1.0f) * u * u * u + kOvershoot * u * u;
+  });
+}
+
+Lexigrid::WordBoardCell* MakeCellTemplate(const PuzzlePart& part, engine::Transform* parent) {
+  const engine::ui::TemplateView view =
+      part.kit.Make("word_board_cell", parent, "wordBoardCellTemplate");
+  auto* text = view.Find<engine::ui::Text>("letterText");
+  auto* background = view.Find<engine::ui::Image>("letterBackground");
+  engine::GameObject* coin = view.FindObject("coinObject");
+  if (!view || text == nullptr || background == nullptr || coin == nullptr) {
+    return nullptr;
+  }
+  engine::GameObject* tile = view.root()->gameObject();
+  tile->SetActive(false);
+  auto* cell = tile->AddComponent<Lexigrid::WordBoardCell>();
+  cell->letterText = text;
+  cell->letterBackground = background;
+  cell->coinObject = coin;
+  cell->normalTextColor = part.kit.Color(part.values.wordBoardCell.normalTextColor);
+  cell->foundTextColor = part.kit.Color(part.values.wordBoardCell.foundTextColor);
+  return cell;
+}
+
+// The board component on the part's node with the shared board values and a tile template.
+template <class Board>
+Board* AddBoard(const PuzzlePart& part) {
+  engine::GameObject* node = part.view.FindObject(part.path);
+  if (node == nullptr) {
+    return nullptr;
+  }
+  auto* board = node->AddComponent<Board>();
+  board->animateInCells = part.values.wordBoard.animateInCells;
+  board->animationDuration = part.values.wordBoard.animationDuration;
+  board->delayBetweenCells = part.values.wordBoard.delayBetweenCells;
+  board->animationCurve = RevealCurve();
+  board->wordBoardCellTemplate = MakeCellTemplate(part, node->transform());
+  return board;
+}
+
 }  // namespace
+
+Lexigrid::WordBoardGrid* BindWordBoardGrid(const PuzzlePart& part) {
+  auto* board = AddBoard<Lexigrid::WordBoardGrid>(part);
+  if (board != nullptr) {
+    board->maxCellSize = part.values.wordBoardGrid.maxCellSize;
+    board->cellSpacing = part.values.wordBoardGrid.cellSpacing;
+  }
+  return board;
+}
+
+Lexigrid::WordBoardList* BindWordBoardList(const PuzzlePart& part) {
+  auto* board = AddBoard<Lexigrid::WordBoardList>(part);
+  if (board != nullptr) {
+    const PuzzleSceneValues::List& values = part.values.wordBoardList;
+    board->maxNumberOfColumns = values.maxNumberOfColumns;
+    board->preferredWordsPerColumn = values.preferredWordsPerColumn;
+    board->spaceBetweenLetters = values.spaceBetweenLetters;
+    board->spaceBetweenRows = values.spaceBetweenRows;
+    board->spaceBetweenColumns = values.spaceBetweenColumns;
+  }
+  return board;
+}
 
 Lexigrid::LetterWheel* BindLetterWheel(const PuzzlePart& part) {
   engine::GameObject* root = part.view.FindObject(part.path);

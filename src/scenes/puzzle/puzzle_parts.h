@@ -12,6 +12,8 @@
 #include "engine/ui/templates/template_view.h"
 #include "puzzle/ui/letter_wheel.h"
 #include "puzzle/ui/selected_letters.h"
+#include "puzzle/ui/word_board_grid.h"
+#include "puzzle/ui/word_board_list.h"
 #include "scenes/puzzle/puzzle_scene_values.h"
 
 namespace scenes::puzzle {
@@ -33,5 +35,8 @@ struct PuzzlePart {
 // "letterUITemplate"; null (logged by the view) when a node is missing.
 Lexigrid::LetterWheel* BindLetterWheel(const PuzzlePart& part);
 Lexigrid::SelectedLetters* BindSelectedLetters(const PuzzlePart& part);
+// The board on the node, with a tile template of its own (from "word_board_cell") under it.
+Lexigrid::WordBoardGrid* BindWordBoardGrid(const PuzzlePart& part);
+Lexigrid::WordBoardList* BindWordBoardList(const PuzzlePart& part);
 
 }  // namespace scenes::puzzle

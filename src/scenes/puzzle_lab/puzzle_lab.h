@@ -1,20 +1,25 @@
 #pragma once
-// A development aid, not part of the game: the puzzle's board above its letter wheel for a
-// few sample levels, judged here as simply as can be (a level word not yet found is found,
-// a found one is already found, anything else is wrong), so the board, the wheel and the
-// selected-letters box can be seen, scripted and dumped before the puzzle's controller and
-// screens exist. The status line names the letters being selected and the line's points.
+// A development aid, not part of the game: the puzzle's board above its letter wheel for
+// the sample levels in content/puzzle/lab/, judged as simply as can be (a level word not yet
+// found is found, a found one is shaken as already found, anything else is wrong), so the
+// board, the wheel and the selected-letters box can be seen, scripted and dumped before the
+// puzzle's controller and screens exist. "Hint" reveals the next hidden letter, "Next level"
+// moves on; coins on revealed tiles add to a balance of the lab's own. The status line
+// names the letters being selected and the number of the line's points.
+#include <memory>
 #include <string>
 #include <vector>
 
-#include <glm/glm.hpp>
-
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "puzzle/data/active_level.h"
 #include "puzzle/ui/letter_wheel.h"
 #include "puzzle/ui/selected_letters.h"
+#include "puzzle/ui/word_board_grid.h"
+#include "puzzle/ui/word_board_list.h"
 
 namespace scenes {
 
@@ -23,11 +28,15 @@ class PuzzleLab : public engine::Component {
   // --- Fields the scene sets ---
   engine::Ref<Lexigrid::LetterWheel> letterWheel;
   engine::Ref<Lexigrid::SelectedLetters> selectedLetters;
+  engine::Ref<Lexigrid::WordBoardGrid> wordBoardGrid;
+  engine::Ref<Lexigrid::WordBoardList> wordBoardList;
   engine::Ref<engine::ui::Text> status;
   engine::Ref<engine::ui::Button> shuffle;
-  std::string letters = "TEA";
-  std::vector<std::string> words{"AT", "ATE", "EAT", "TEA"};
-  glm::vec4 packColor{0.16f, 0.76f, 0.92f, 1.0f};
+  engine::Ref<engine::ui::Button> hint;
+  engine::Ref<engine::ui::Button> nextLevel;
+  // One pack per sample level, so each shows in its own colour.
+  std::vector<Lexigrid::PackInfo> packs;
+  std::vector<std::shared_ptr<Lexigrid::LevelData>> levels;
 
   void Start() override;
   void OnEnable() override;
@@ -35,11 +44,22 @@ class PuzzleLab : public engine::Component {
   void Update() override;
   void VisitReferences(engine::ReferenceVisitor& visit) override;
 
+  void StartLevel(size_t index);
+
  private:
+  engine::Routine StartFirstLevel();
+  Lexigrid::WordBoard* Board() const;
+  void Listen(engine::ui::Button* button, void (PuzzleLab::*action)());
   void Judge(const std::string& word);
+  void ShowHint();
+  void Shuffle();
+  void NextLevel();
+  std::string StatusLine() const;
 
   // --- Runtime state ---
-  std::vector<std::string> found_;
+  Lexigrid::ActiveLevel active_;
+  size_t levelIndex_ = 0;
+  int coins_ = 0;
   std::string lastWord_;
   std::string verdict_;
 };

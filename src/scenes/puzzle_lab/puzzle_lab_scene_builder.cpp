@@ -1,5 +1,7 @@
 #include "scenes/puzzle_lab/puzzle_lab_scene_builder.h"
 
+#include <memory>
+
 #include "engine/core/atomic_file.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -13,6 +15,30 @@ namespace scenes {
 namespace {
 
 constexpr const char* kTag = "[PuzzleLab]";
+
+// The sample levels and the theme colour of the pack each is shown in.
+struct LabLevel {
+  const char* file;
+  const char* color;
+};
+constexpr LabLevel kLevels[] = {{"lab_grid.json", "coral"}, {"lab_list.json", "violet"}};
+
+void LoadLevels(PuzzleLab& lab, const engine::ui::WidgetKit& kit) {
+  for (const LabLevel& level : kLevels) {
+    const std::filesystem::path file = ContentFolder() / "puzzle" / "lab" / level.file;
+    auto data = std::make_shared<Lexigrid::LevelData>(engine::ReadTextFile(file).value_or(""),
+                                                      file.string());
+    if (!data->IsAvailable()) {
+      engine::Log::Error(kTag, data->LoadError());
+      continue;
+    }
+    Lexigrid::PackInfo pack;
+    pack.packName = level.file;
+    pack.color = kit.Color(level.color);
+    lab.packs.push_back(pack);
+    lab.levels.push_back(std::move(data));
+  }
+}
 
 }  // namespace
 
@@ -37,10 +63,16 @@ void BuildPuzzleLabScene() {
   canvas->SetActive(false);  // so the lab is bound before it first enables
   auto* lab = canvas->AddComponent<PuzzleLab>();
   lab->letterWheel = puzzle::BindLetterWheel({view, "LetterWheel", kit, values.values});
+  lab->wordBoardGrid =
+      puzzle::BindWordBoardGrid({view, "BoardFrame/wordBoardGrid", kit, values.values});
+  lab->wordBoardList =
+      puzzle::BindWordBoardList({view, "BoardFrame/wordBoardList", kit, values.values});
   lab->selectedLetters = puzzle::BindSelectedLetters({view, "SelectedLetters", kit, values.values});
   lab->status = view.Find<engine::ui::Text>("Status");
   lab->shuffle = view.Find<engine::ui::Button>("Shuffle");
-  lab->packColor = kit.Color("aqua");
+  lab->hint = view.Find<engine::ui::Button>("Hint");
+  lab->nextLevel = view.Find<engine::ui::Button>("NextLevel");
+  LoadLevels(*lab, kit);
   canvas->SetActive(true);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/json_lines.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
+#include "support/ui_dump.h"
 
 namespace {
 
@@ -47,20 +48,12 @@ class AdsProgramTest : public ::testing::Test {
   testing_support::TempDir data;
 };
 
-// The first node whose path ends in `suffix`, or null.
 const nlohmann::json* Node(const nlohmann::json& dump, const std::string& suffix) {
-  for (const nlohmann::json& node : dump["nodes"]) {
-    const std::string path = node["path"];
-    if (path.size() >= suffix.size() && path.ends_with(suffix)) {
-      return &node;
-    }
-  }
-  return nullptr;
+  return testing_support::DumpNode(dump, suffix);
 }
 
 std::string TextOf(const nlohmann::json& dump, const std::string& suffix) {
-  const nlohmann::json* node = Node(dump, suffix);
-  return node ? node->value("text", std::string()) : std::string("<no node " + suffix + ">");
+  return testing_support::DumpText(dump, suffix);
 }
 
 TEST_F(AdsProgramTest, TheConsentFormAsksOnceAndItsTappedAnswerIsKeptAfterARestart) {

@@ -33,8 +33,7 @@ std::shared_ptr<const engine::tween::EaseCurve> RevealCurve() {
 }
 
 Lexigrid::WordBoardCell* MakeCellTemplate(const PuzzlePart& part, engine::Transform* parent) {
-  const engine::ui::TemplateView view =
-      part.kit.Make("word_board_cell", parent, "wordBoardCellTemplate");
+  const engine::ui::TemplateView view = part.kit.Make("word_board_cell", parent, "WordBoardCell");
   auto* text = view.Find<engine::ui::Text>("letterText");
   auto* background = view.Find<engine::ui::Image>("letterBackground");
   engine::GameObject* coin = view.FindObject("coinObject");

@@ -33,6 +33,10 @@ void SelectedLetters::SetSelectedLetters(const std::string& text, glm::vec4 pack
   StopRoutine(shakeRoutine);
   UIAnimation::DestroyAllAnimations(container->gameObject());
   UIAnimation::DestroyAllAnimations(backgroundImage->gameObject());
+  // A shake cut short would leave the box off centre for good.
+  if (auto* rect = engine::ui::RectTransform::Of(container->gameObject())) {
+    rect->SetAnchoredPosition({0.0f, rect->anchoredPosition().y});
+  }
   container->SetAlpha(1.0f);
   container->gameObject()->SetActive(true);
   quillon::Utilities::SetAlpha(selectedLettersText.get(), 1.0f);

@@ -7,7 +7,8 @@
 //   SetAlreadyFound  the box fades (0.25 s);
 //   SetExtraWord     the background fades; a copy of the word flies to `animateTo`,
 //                    shrinking to 0.2 and fading (0.25 s).
-// SetSelectedLetters stops every reaction and shows the box again at full strength.
+// SetSelectedLetters stops every reaction and shows the box again at full strength, back
+// in the middle if a shake was cut short.
 // A copy removes itself once its flight is over.
 #include <string>
 

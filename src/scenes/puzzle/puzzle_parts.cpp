@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "puzzle/ui/wheel_disc.h"
 
 namespace scenes::puzzle {
 namespace {
@@ -97,6 +98,11 @@ Lexigrid::LetterWheel* BindLetterWheel(const PuzzlePart& part) {
   Lexigrid::LetterUI* tile = BindLetterUI(part, part.At("letterUITemplate"));
   if (root == nullptr || lineNode == nullptr || tile == nullptr) {
     return nullptr;
+  }
+  if (engine::GameObject* disc = part.view.FindObject(part.At("Disc"))) {
+    auto* face = disc->AddComponent<Lexigrid::WheelDisc>();
+    face->SetColor(part.kit.Color(part.values.letterWheel.discColor));
+    face->shadowColor = part.kit.Color("shade") * glm::vec4(1.0f, 1.0f, 1.0f, 0.35f);
   }
   const PuzzleSceneValues::Line& lineValues = part.values.uiLine;
   auto* line = lineNode->AddComponent<Lexigrid::UILine>();

@@ -14,6 +14,7 @@ void ReadWheel(JsonFieldReader& r, PuzzleSceneValues::Wheel& wheel) {
   r.Bool("lineFollowsFinger", wheel.lineFollowsFinger);
   r.String("normalTextColor", wheel.normalTextColor);
   r.String("selectedTextColor", wheel.selectedTextColor);
+  r.String("discColor", wheel.discColor);
   r.Objects("scaleInfos", [&](JsonFieldReader& row, size_t) {
     Lexigrid::LetterWheel::ScaleInfo info;
     row.Int("letterCount", info.letterCount);

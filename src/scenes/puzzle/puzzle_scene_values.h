@@ -17,6 +17,7 @@ struct PuzzleSceneValues {
     bool lineFollowsFinger = true;
     std::string normalTextColor = "tileInk";
     std::string selectedTextColor = "ink";
+    std::string discColor = "tile";
     std::vector<Lexigrid::LetterWheel::ScaleInfo> scaleInfos;
   };
   struct Line {

@@ -84,4 +84,21 @@ TEST_F(PuzzleLabProgramTest, DraggingBackOverALetterDoesNotDeselectItAndAWrongWo
   EXPECT_EQ(DumpText(ReadDump("judged"), kStatus), "AR: wrong · found 0 of 4 · coins 0");
 }
 
+TEST_F(PuzzleLabProgramTest, AListWordWithCoinsPaysOneCoinALetter) {
+  // The second sample level is a list on the wheel SPARE; PEARS carries a coin on each letter.
+  const std::string script =
+      "at 1.0 tap NextLevel\n"
+      "at 1.5 drag letter_1 letter_4 letter_2 letter_3 letter_0 1.5\n"
+      "at 3.8 dump-ui " +
+      Dump("found") + "\n";
+  const testing_support::ProgramOutcome run = Run(script, 4.0);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const nlohmann::json found = ReadDump("found");
+  EXPECT_EQ(DumpText(found, kStatus), "PEARS: found · found 1 of 7 · coins 5");
+  EXPECT_EQ(DumpText(found, std::string(kWheel) + "letter_0/letterText"), "S");
+  EXPECT_NE(DumpNode(found, "/wordBoardList/board_container"), nullptr) << found.dump(1);
+  EXPECT_EQ(DumpNode(found, "/wordBoardGrid/board_container/cell_0_0"), nullptr)
+      << "the grid board is cleared for a list level";
+}
+
 }  // namespace

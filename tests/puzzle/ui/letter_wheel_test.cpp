@@ -57,6 +57,7 @@ TEST_F(LetterWheelTest, AScaleRowSizesTheWheelAndTilesAndTheLastRowIsTheFallback
   wheel->Setup("ABC", kPackColor);
   EXPECT_EQ(wheelRect->sizeDelta(), glm::vec2(360.0f, 360.0f));
   EXPECT_FLOAT_EQ(wheel->letterUIs[0]->RectT()->localScale().x, 1.2f);
+  EXPECT_NEAR(glm::length(TilePosition(0)), 180.0f, 1e-3f) << "slots follow the new size";
   wheel->Setup("ABCDEFG", kPackColor);
   EXPECT_EQ(wheelRect->sizeDelta(), glm::vec2(480.0f, 480.0f));
   EXPECT_FLOAT_EQ(wheel->letterUIs[0]->RectT()->localScale().x, 0.8f);

@@ -104,4 +104,16 @@ TEST_F(WordBoardListTest, ALongListShrinksToTheBoardButAShortOneKeepsItsSize) {
   EXPECT_FLOAT_EQ(board->boardContainer->localScale().x, 1.0f);
 }
 
+TEST_F(WordBoardListTest, ReplayingTheLargestLevelMakesNoNewObjects) {
+  Start(puzzle_test::ListLevel("long", Words(20), "WAB"));
+  const size_t cells = board->wordBoardCellPool->instantiatedObjects.size();
+  const size_t rows = board->rowContainerPool->instantiatedObjects.size();
+  Start(puzzle_test::SampleLevel("sample_list.json"));
+  Start(puzzle_test::ListLevel("long", Words(20), "WAB"));
+  EXPECT_EQ(board->wordBoardCellPool->instantiatedObjects.size(), cells);
+  EXPECT_EQ(board->rowContainerPool->instantiatedObjects.size(), rows);
+  EXPECT_EQ(board->cellContainerPool->instantiatedObjects.size(), cells);
+  EXPECT_EQ(board->columnContainerPool->instantiatedObjects.size(), 10u);
+}
+
 }  // namespace

@@ -64,6 +64,9 @@ TEST_F(PuzzleLabProgramTest, ADragAcrossTheWheelSpellsAGridWordAndRevealsIt) {
   EXPECT_GE(points, static_cast<int>(selected));
   EXPECT_LE(points, static_cast<int>(selected) + 1);
 
+  EXPECT_EQ(DumpNode(dragging, "/board_container/cell_0_4/WordBoardCell/letterText"), nullptr)
+      << "an unrevealed letter is not in the dump";
+
   const nlohmann::json released = ReadDump("released");
   EXPECT_EQ(DumpText(released, kStatus), "EARTH: found · found 1 of 4 · coins 1");
   EXPECT_EQ(DumpText(released, "/board_container/cell_0_4/WordBoardCell/letterText"), "H");

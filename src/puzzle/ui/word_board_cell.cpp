@@ -17,6 +17,9 @@ void WordBoardCell::SetState(State state) {
     glm::vec4 color = state == State::Found ? foundTextColor : normalTextColor;
     color.a = state == State::Blank ? 0.0f : 1.0f;
     letterText->SetColor(color);
+    // Switched off as well, so no UI dump (nor the autoplay bot reading one) sees a letter
+    // the player cannot.
+    letterText->gameObject()->SetActive(state != State::Blank);
   }
   if (state != State::Blank && HasCoin) {
     SetCoinShown(false);

@@ -1,8 +1,9 @@
 #pragma once
-// One letter tile of the word board. Blank: the letter is hidden (alpha 0) and the pack-
-// coloured background is off; Hint: the letter shows in `normalTextColor`; Found: the
-// background shows and the letter takes `foundTextColor`. A tile with a coin shows its coin
-// marker only while Blank; HasCoin itself stays set.
+// One letter tile of the word board. Blank: the letter is hidden (alpha 0, and its object
+// inactive so a UI dump does not give it away) and the pack-coloured background is off; Hint: the
+// letter shows in `normalTextColor`; Found: the background shows and the letter takes
+// `foundTextColor`. A tile with a coin shows its coin marker only while Blank; HasCoin itself stays
+// set.
 //
 // The tile's button calls OnClick, which tells OnCellClicked(Row, Col): on a grid board the
 // tile's board row and column, on a list board its word index and letter index.

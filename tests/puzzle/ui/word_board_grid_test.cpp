@@ -47,6 +47,7 @@ TEST_F(WordBoardGridTest, PlacementsRunRowByRowFromTheTopLeftAndTilesKnowTheirCe
   Lexigrid::WordBoardCell* t = board->wordBoardCells[2][1].get();
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->letterText->text(), "T");
+  EXPECT_FALSE(t->letterText->gameObject()->activeSelf()) << "a blank tile hides its letter";
   EXPECT_EQ(t->Row, 2);
   EXPECT_EQ(t->Col, 1);
   EXPECT_EQ(board->wordBoardCells[1][0].get(), nullptr) << "no word passes (1, 0)";

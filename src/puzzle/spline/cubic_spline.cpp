@@ -24,7 +24,7 @@ bool NormalizeVector(float& dx, float& dy) {
   return true;
 }
 
-// The end slopes of one coordinate: the normalised direction over the step, or natural.
+// The end slopes of the two coordinate splines: NaN (a natural end) unless a direction is given.
 struct EndSlopes {
   float startX = CubicSpline::kNoSlope;
   float startY = CubicSpline::kNoSlope;
@@ -32,6 +32,8 @@ struct EndSlopes {
   float endY = CubicSpline::kNoSlope;
 };
 
+// A given end direction, normalised and over the sample step, into (outX, outY); a missing one
+// (NaN) leaves them natural. False (logged) for a direction too short to normalise.
 bool ScaledDirection(float dx, float dy, float step, float& outX, float& outY) {
   if (std::isnan(dx) || std::isnan(dy)) {
     return true;
@@ -194,6 +196,10 @@ bool CubicSpline::FitParametric(const std::vector<float>& x, const std::vector<f
   std::vector<float> distances(x.size(), 0.0f);
   for (size_t i = 1; i < x.size(); ++i) {
     distances[i] = distances[i - 1] + std::hypot(x[i] - x[i - 1], y[i] - y[i - 1]);
+  }
+  if (!(distances.back() > 0.0f)) {
+    engine::Log::Error(kTag, "a parametric fit needs a path of some length.");
+    return false;
   }
   const float step = distances.back() / static_cast<float>(nOutputPoints - 1);
   std::vector<float> samples(static_cast<size_t>(nOutputPoints));

@@ -113,6 +113,12 @@ INSTANTIATE_TEST_SUITE_P(
                   std::vector<float> ys;
                   return !CubicSpline::FitParametric({0, 1, 2}, {0, 1, 0}, 5, xs, ys, 0, 0);
                 }},
+        Refusal{"PathOfNoLength", "[CubicSpline]", "a path of some length",
+                [] {
+                  std::vector<float> xs;
+                  std::vector<float> ys;
+                  return !CubicSpline::FitParametric({3, 3, 3}, {1, 1, 1}, 5, xs, ys);
+                }},
         Refusal{"OnePoint", "[CubicSpline]", "at least two",
                 [] {
                   CubicSpline spline;

@@ -1,0 +1,23 @@
+#pragma once
+// The words no level may use and the dictionary never accepts (block_list.txt): an entry
+// also blocks its plain inflections (-s, -es, -ed, -ing, -er, -ers). Case does not matter.
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace levelgen {
+
+class BlockList {
+ public:
+  BlockList() = default;
+  // One word a line; blank lines and lines starting with # are skipped.
+  static BlockList FromText(std::string_view text);
+
+  bool Blocks(std::string_view word) const;
+  size_t size() const { return words_.size(); }
+
+ private:
+  std::set<std::string> words_;
+};
+
+}  // namespace levelgen

@@ -1,7 +1,5 @@
 #include "block_list.h"
 
-#include <array>
-
 #include "word_text.h"
 
 namespace levelgen {
@@ -22,12 +20,17 @@ bool BlockList::Blocks(std::string_view word) const {
   if (words_.count(lower) != 0) {
     return true;
   }
-  static constexpr std::array<std::string_view, 6> kEndings = {"s", "es", "ed", "ing", "er", "ers"};
-  for (std::string_view ending : kEndings) {
-    if (lower.size() > ending.size() && lower.ends_with(ending) &&
-        words_.count(lower.substr(0, lower.size() - ending.size())) != 0) {
-      return true;
-    }
+  // Plurals only: a wider net of endings blocks innocent words ("butter", "spices").
+  const auto blockedStem = [&](size_t ending) {
+    return lower.size() > ending && words_.count(lower.substr(0, lower.size() - ending)) != 0;
+  };
+  if (lower.ends_with("s") && blockedStem(1)) {
+    return true;
+  }
+  if (lower.ends_with("es") && blockedStem(2)) {
+    const std::string stem = lower.substr(0, lower.size() - 2);
+    return stem.ends_with("s") || stem.ends_with("x") || stem.ends_with("z") ||
+           stem.ends_with("ch") || stem.ends_with("sh");
   }
   return false;
 }

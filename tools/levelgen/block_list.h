@@ -1,6 +1,7 @@
 #pragma once
 // The words no level may use and the dictionary never accepts (block_list.txt): an entry
-// also blocks its plain inflections (-s, -es, -ed, -ing, -er, -ers). Case does not matter.
+// also blocks its plural (-s, or -es after s, x, z, ch, sh); other forms are listed as
+// entries of their own. Case does not matter.
 #include <set>
 #include <string>
 #include <string_view>

@@ -11,6 +11,7 @@ namespace levelgen {
 namespace {
 
 constexpr const char* kPartNames[] = {"noun", "verb", "adj", "adv"};
+constexpr size_t kShortestBase = 3;
 
 struct Rule {
   std::string_view ending;
@@ -127,7 +128,9 @@ const WordNetGlossary::Entry* WordNetGlossary::BaseForm(size_t part, std::string
     if (word.size() > rule.ending.size() && word.ends_with(rule.ending)) {
       std::string base(word.substr(0, word.size() - rule.ending.size()));
       base += rule.replacement;
-      if (const Entry* entry = Lookup(part, base)) {
+      // Two-letter bases are mostly abbreviations ("its" is not the plural of IT).
+      const Entry* entry = base.size() >= kShortestBase ? Lookup(part, base) : nullptr;
+      if (entry != nullptr) {
         return entry;
       }
     }
@@ -161,19 +164,16 @@ std::string WordNetGlossary::Gloss(size_t part, size_t offset) const {
 }
 
 std::optional<std::string> WordNetGlossary::Define(std::string_view word) const {
-  // The word itself in the part where its senses are used most; else its base form.
+  // The word itself or its base form, in whichever part of speech its senses are used most
+  // ("puts" is defined as the verb put, not as the noun for a stock option).
   size_t bestPart = kParts;
   const Entry* best = nullptr;
   for (size_t p = 0; p < kParts; ++p) {
-    const Entry* entry = Lookup(p, word);
-    if (entry != nullptr && (best == nullptr || entry->MoreUsedThan(*best))) {
-      best = entry;
-      bestPart = p;
-    }
-  }
-  for (size_t p = 0; p < kParts && best == nullptr; ++p) {
-    if ((best = BaseForm(p, word)) != nullptr) {
-      bestPart = p;
+    for (const Entry* entry : {Lookup(p, word), BaseForm(p, word)}) {
+      if (entry != nullptr && (best == nullptr || entry->MoreUsedThan(*best))) {
+        best = entry;
+        bestPart = p;
+      }
     }
   }
   if (best == nullptr) {

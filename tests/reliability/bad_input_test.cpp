@@ -27,7 +27,7 @@ using namespace reliability;
 constexpr uint64_t kSavedCoins = 4321;
 constexpr int kSavedLevel = 7;
 
-enum class Program { Game, SaveTool };
+enum class Program { Game, SaveTool, LevelTool };
 // What besides the damaged file must come through whole.
 enum class Keeps { SaveAndPrefs, Save, Prefs };
 
@@ -137,6 +137,14 @@ void EditJson(const fs::path& file, const std::function<void(nlohmann::json&)>& 
   edit(document);
   Write(file, document.dump());
 }
+
+// The puzzle's catalogue in a content copy, one of its files changed by `change`.
+void PuzzleCopy(const fs::path& data, const std::function<void(const fs::path& puzzle)>& change) {
+  ContentCopy(data, [&](const fs::path& c) { change(c / "puzzle"); });
+}
+
+const fs::path kLevel = "levels/p1/c1/l02.json";
+const std::vector<std::string> kCheckPuzzle = {"--check", "--out", "DATA/content/puzzle"};
 
 // ---- the table ----
 
@@ -364,6 +372,51 @@ const BadInput kCases[] = {
      {},
      0,
      "skipping sound patch endless.json: \"pattern\" runs past 60 seconds"},
+    // The puzzle's level files, as the level tool's check reads them (the game's own reader).
+    {"LevelFileMissing",
+     [](const fs::path& d) { PuzzleCopy(d, [](const fs::path& p) { fs::remove(p / kLevel); }); },
+     Program::LevelTool, kCheckPuzzle, 1, "level file levels/p1/c1/l02.json cannot be read"},
+    {"LevelFileIsAFolder",
+     [](const fs::path& d) { PuzzleCopy(d, [](const fs::path& p) { MakeFolder(p / kLevel); }); },
+     Program::LevelTool, kCheckPuzzle, 1, "level file levels/p1/c1/l02.json cannot be read"},
+    {"LevelFileTruncated",
+     [](const fs::path& d) {
+       PuzzleCopy(d, [](const fs::path& p) {
+         fs::resize_file(p / kLevel, fs::file_size(p / kLevel) / 2);
+       });
+     },
+     Program::LevelTool, kCheckPuzzle, 1, "level file levels/p1/c1/l02.json is not a JSON object"},
+    {"LevelFileWordOffTheGrid",
+     [](const fs::path& d) {
+       PuzzleCopy(d, [](const fs::path& p) {
+         EditJson(p / kLevel, [](nlohmann::json& j) { j["words"][0]["rowIndex"] = 2147483647; });
+       });
+     },
+     Program::LevelTool, kCheckPuzzle, 1, "outside its"},
+    {"LevelFileHugeGrid",
+     [](const fs::path& d) {
+       PuzzleCopy(d, [](const fs::path& p) {
+         EditJson(p / kLevel, [](nlohmann::json& j) { j["rowCount"] = 1000000; });
+       });
+     },
+     Program::LevelTool, kCheckPuzzle, 1, "has a 1000000 x"},
+    {"LevelFileWordsTouch",
+     [](const fs::path& d) {
+       PuzzleCopy(d, [](const fs::path& p) {
+         EditJson(p / kLevel, [](nlohmann::json& j) {
+           for (auto& word : j["words"]) {  // every word one cell further: the runs change
+             word["colIndex"] = word["colIndex"].get<int>() + (word["vertical"] ? 1 : 0);
+           }
+           j["colCount"] = j["colCount"].get<int>() + 1;
+         });
+       });
+     },
+     Program::LevelTool, kCheckPuzzle, 1, "which is no placed word (words touch)"},
+    {"PuzzleCatalogueGarbage",
+     [](const fs::path& d) {
+       PuzzleCopy(d, [](const fs::path& p) { Write(p / "catalogue.json", "{\"packs\": ["); });
+     },
+     Program::LevelTool, kCheckPuzzle, 1, "the catalogue is not a JSON object"},
     // The command line.
     {"WindowTooSmall", nullptr, Program::Game, {"--window", "10x10"}, 2, "--window"},
     {"NegativeSeconds", nullptr, Program::Game, {"--seconds", "-1"}, 2, "--seconds"},
@@ -415,7 +468,7 @@ class BadInputTest : public ::testing::TestWithParam<BadInput> {
         arguments.insert(arguments.end(), {"--data-dir", data.path().string()});
       }
     } else {
-      arguments = {kSaveTool};
+      arguments = {c.program == Program::SaveTool ? kSaveTool : kLevelTool};
     }
     for (std::string argument : c.arguments) {
       if (argument.starts_with("DATA")) {

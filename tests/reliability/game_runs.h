@@ -23,6 +23,7 @@ namespace reliability {
 
 inline const std::string kGame = SPLASHFALL_BINARY_DIR "/src/app/splashfall";
 inline const std::string kSaveTool = SPLASHFALL_BINARY_DIR "/tools/splashfall-save";
+inline const std::string kLevelTool = SPLASHFALL_BINARY_DIR "/tools/levelgen/levelgen";
 
 inline std::filesystem::path SaveFile(const std::filesystem::path& data) {
   return data / "SaveGame" / "data.bin";

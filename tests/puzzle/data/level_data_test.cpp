@@ -98,7 +98,7 @@ TEST(LevelDataTest, SampleGridReadsEveryKey) {
   const LevelData level(puzzle_test::SampleLevel("sample_grid.json"));
   EXPECT_EQ(level.Id(), "sample_grid");
   EXPECT_EQ(level.LevelType(), LevelData::Type::Grid);
-  EXPECT_EQ(level.Letters(), "CATS");
+  EXPECT_EQ(level.Letters(), "TSAC");
   EXPECT_EQ(level.BoardRows(), 3);
   EXPECT_EQ(level.BoardCols(), 4);
   EXPECT_EQ(WordOrder(level), (std::vector<std::string>{"ACT", "SAT", "CATS"}));

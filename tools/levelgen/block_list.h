@@ -1,0 +1,24 @@
+#pragma once
+// The words no level may use and the dictionary never accepts (block_list.txt): an entry
+// also blocks its plural (-s, or -es after s, x, z, ch, sh); other forms are listed as
+// entries of their own. Case does not matter.
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace levelgen {
+
+class BlockList {
+ public:
+  BlockList() = default;
+  // One word a line; blank lines and lines starting with # are skipped.
+  static BlockList FromText(std::string_view text);
+
+  bool Blocks(std::string_view word) const;
+  size_t size() const { return words_.size(); }
+
+ private:
+  std::set<std::string> words_;
+};
+
+}  // namespace levelgen

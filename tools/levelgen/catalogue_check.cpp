@@ -1,0 +1,48 @@
+#include "catalogue_check.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/atomic_file.h"
+#include "level_validator.h"
+#include "puzzle/data/catalogue_reader.h"
+#include "puzzle/data/category_level_datas.h"
+
+namespace levelgen {
+
+CatalogueCheck CheckWrittenCatalogue(const std::filesystem::path& folder,
+                                     const BlockList& blockList) {
+  CatalogueCheck check;
+  std::string error;
+  auto catalogue = Lexigrid::CatalogueReader::Read(folder / "catalogue.json", error);
+  if (!catalogue) {
+    check.problems.push_back(error);
+    return check;
+  }
+  Lexigrid::CreateCategoryLevelDatas(catalogue->packInfos);
+  check.problems = LevelValidator(blockList).CheckCatalogue(catalogue->packInfos);
+
+  const auto definitionsText = engine::ReadTextFile(folder / "definitions.json");
+  const auto definitions = nlohmann::json::parse(definitionsText.value_or(""), nullptr, false);
+  if (!definitions.is_object()) {
+    check.problems.push_back("definitions.json is missing or not a JSON object");
+  }
+  for (const auto& pack : catalogue->packInfos) {
+    for (const auto& category : pack.categoryInfos) {
+      for (const auto& level : category.LevelDatas) {
+        ++check.levels;
+        for (const auto& word : level->Words()) {
+          if (definitions.is_object() && !definitions.contains(word.Word)) {
+            check.problems.push_back("level " + level->Id() + ": " + word.Word +
+                                     " has no definition");
+          }
+        }
+      }
+    }
+  }
+  if (!engine::ReadTextFile(folder / catalogue->wordFile)) {
+    check.problems.push_back("the word list " + catalogue->wordFile + " is missing");
+  }
+  return check;
+}
+
+}  // namespace levelgen

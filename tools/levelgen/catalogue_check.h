@@ -1,0 +1,21 @@
+#pragma once
+// Reads a written catalogue back as the game does (catalogue reader, numbering, level
+// parsing) and checks it: every level file is there and passes the level validator, and
+// every level word has a definition. Returns every problem, one a line.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "block_list.h"
+
+namespace levelgen {
+
+struct CatalogueCheck {
+  int levels = 0;
+  std::vector<std::string> problems;
+};
+
+CatalogueCheck CheckWrittenCatalogue(const std::filesystem::path& folder,
+                                     const BlockList& blockList);
+
+}  // namespace levelgen

@@ -22,7 +22,8 @@
 
 class UpgradeButtons : public engine::Component {
  public:
-  // The floating label's bounce: world-height steps over the button, 0.2 s each.
+  // The floating label's bounce: heights over the button in the reference layout's units
+  // (1080 × 1920), 0.2 s each.
   static constexpr float kBounceHeights[] = {80.0f, 65.0f, 75.0f, 65.0f};
   static constexpr float kBounceStepSeconds = 0.2f;
   static constexpr float kFadeSeconds = 0.2f;

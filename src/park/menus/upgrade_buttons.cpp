@@ -1,6 +1,8 @@
 #include "park/menus/upgrade_buttons.h"
 
+#include <functional>
 #include <string>
+#include <tuple>
 
 #include "engine/core/instantiate.h"
 #include "engine/core/time.h"

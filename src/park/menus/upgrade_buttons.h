@@ -11,7 +11,6 @@
 // carries its level label, child 1 its price label (the first text in its subtree).
 // `levelUpTextTemplate` is an inactive object with a text.
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "engine/core/component.h"

@@ -73,7 +73,7 @@ void UpgradeButtons::OnEnable() {
   listen(upgradeCastleNotificationBtn.get(), [this] { OpenCastleMenu(); });
   listen(ornamentBtn.get(), [this] { OpenOrnamentMenu(); });
   listen(locationsBtn.get(), [this] { OpenLocationsMenu(); });
-  // slidePuzzleBtn's handler comes with the word puzzle's entry.
+  listen(slidePuzzleBtn.get(), [this] { OnSwitchMainScene(); });
   KeepWhileEnabled(EventManager::StartListening(EventKind::PLAYER_SOFT_CURRENCY_UPDATED,
                                                 [this] { UpdateButtonStates(); }));
   KeepWhileEnabled(EventManager::StartListening(EventKind::UPGRADE_SPEED, [this] {
@@ -97,6 +97,12 @@ void UpgradeButtons::OnDisable() {
     if (button != nullptr) {
       button->onClick.RemoveAllListeners();
     }
+  }
+}
+
+void UpgradeButtons::OnSwitchMainScene() {
+  if (showLexigridCanvas) {
+    showLexigridCanvas(true);
   }
 }
 

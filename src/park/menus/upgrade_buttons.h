@@ -11,6 +11,7 @@
 // carries its level label, child 1 its price label (the first text in its subtree).
 // `levelUpTextTemplate` is an inactive object with a text.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -39,6 +40,9 @@ class UpgradeButtons : public engine::Component {
   engine::Ref<engine::ui::Button> ornamentBtn, locationsBtn, slidePuzzleBtn;
   engine::Ref<engine::ui::Text> slidePuzzleLevel;
   engine::Ref<engine::GameObject> levelUpTextTemplate;
+  // The puzzle's entry (the puzzle popup manager's OnShowLexigridCanvas), which lives above
+  // the park; wired by the scene.
+  std::function<void(bool isShow)> showLexigridCanvas;
 
   void VisitReferences(engine::ReferenceVisitor& visit) override;
   void OnEnable() override;
@@ -60,6 +64,8 @@ class UpgradeButtons : public engine::Component {
   void OpenCastleMenu();
   void OpenOrnamentMenu();
   void OpenLocationsMenu();
+  // The puzzle button: enters the word puzzle.
+  void OnSwitchMainScene();
 
  private:
   // One track as the buttons see it: its level, its cap (the table's entry count) and the

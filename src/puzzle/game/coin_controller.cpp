@@ -70,16 +70,16 @@ void CoinController::AnimateCoin(engine::ui::RectTransform* coinRect, float star
     const glm::vec2 to = glm::vec2(local) - animationContainer->rect().center();
     auto* rect = engine::ui::RectTransform::Of(coin);
     rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect->SetAnchoredPosition(glm::vec2(rect->localPosition()) - animationContainer->rect().center());
+    rect->SetAnchoredPosition(glm::vec2(rect->localPosition()) -
+                              animationContainer->rect().center());
     const glm::vec2 size = animateTo->rect().size();
     engine::Ref<CoinController> self(this);
-    for (UIAnimation* anim :
-         {UIAnimation::PositionX(coin, to.x, animationDuration),
-          UIAnimation::PositionY(coin, to.y, animationDuration),
-          UIAnimation::ScaleX(coin, 1.0f, animationDuration),
-          UIAnimation::ScaleY(coin, 1.0f, animationDuration),
-          UIAnimation::Width(coin, size.x, animationDuration),
-          UIAnimation::Height(coin, size.y, animationDuration)}) {
+    for (UIAnimation* anim : {UIAnimation::PositionX(coin, to.x, animationDuration),
+                              UIAnimation::PositionY(coin, to.y, animationDuration),
+                              UIAnimation::ScaleX(coin, 1.0f, animationDuration),
+                              UIAnimation::ScaleY(coin, 1.0f, animationDuration),
+                              UIAnimation::Width(coin, size.x, animationDuration),
+                              UIAnimation::Height(coin, size.y, animationDuration)}) {
       anim->OnAnimationFinished = [self](engine::GameObject* landed) {
         if (self && self->coinPool && landed->activeSelf()) {
           self->coinPool->ReturnObjectToPool(landed);

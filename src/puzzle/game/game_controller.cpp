@@ -24,7 +24,7 @@ void GameController::Awake() {
   if (!SetInstance()) {
     return;
   }
-  random.seed(static_cast<uint32_t>(engine::Random::Below(UINT32_MAX)));
+  random.seed(static_cast<uint32_t>(engine::Random::Range(0, INT32_MAX)));
   if (quillon::SaveManager::Exists()) {
     quillon::SaveManager::Instance()->Register(this);
   }
@@ -137,7 +137,8 @@ void GameController::StartLevel(const PackInfo& packInfo, const CategoryInfo& ca
     // A record from another version of the level would index past its words and cells.
     engine::Log::Warning(kTag, "Progress of level {} no longer fits it and starts afresh",
                          levelData->Id());
-    std::erase_if(levelSaveDatas, [&](const auto& entry) { return entry.first == levelData->Id(); });
+    std::erase_if(levelSaveDatas,
+                  [&](const auto& entry) { return entry.first == levelData->Id(); });
     level.levelSaveData.reset();
   }
   if (!level.levelSaveData) {

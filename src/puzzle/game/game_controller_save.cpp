@@ -83,8 +83,7 @@ bool GameController::LoadSave() {
   std::error_code error;
   if (std::filesystem::exists(legacy, error)) {
     const std::optional<std::string> text = engine::ReadTextFile(legacy);
-    const quillon::JsonRecord json =
-        quillon::JsonRecord::parse(text.value_or(""), nullptr, false);
+    const quillon::JsonRecord json = quillon::JsonRecord::parse(text.value_or(""), nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
       // Never destroyed silently: the unreadable file is kept aside for a look.
       engine::Log::Error(kTag, "The old save file {} cannot be read; it is moved aside",

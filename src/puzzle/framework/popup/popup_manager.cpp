@@ -4,10 +4,12 @@
 
 #include "engine/core/log.h"
 #include "engine/core/reference_visitor.h"
+#include "puzzle/framework/sound/sound_manager.h"
 
 namespace quillon {
 namespace {
 constexpr const char* kTag = "[PopupController]";
+constexpr const char* kMusicId = "bkg-music";
 }  // namespace
 
 void PopupManager::Awake() {
@@ -71,6 +73,25 @@ Popup* PopupManager::GetPopupById(const std::string& id) const {
     }
   }
   return nullptr;
+}
+
+void PopupManager::OnShowLexigridCanvas(bool isShow) {
+  if (_canvas) {
+    _canvas->SetActive(isShow);
+  }
+  if (puzzleModeHost) {
+    puzzleModeHost->ToggleParkSfx();
+  }
+  if (!SoundManager::Exists()) {
+    engine::Log::Warning(kTag, "No sound manager for the puzzle's music");
+  } else if (isShow) {
+    SoundManager::Instance()->Play(kMusicId, true, 0.0f);
+  } else {
+    SoundManager::Instance()->Stop(kMusicId);
+  }
+  if (isShow && puzzleModeHost) {
+    puzzleModeHost->RefreshCoins();
+  }
 }
 
 }  // namespace quillon

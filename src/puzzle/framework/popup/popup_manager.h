@@ -11,6 +11,7 @@
 #include "puzzle/framework/popup/ad_display.h"
 #include "puzzle/framework/popup/consent_gateway.h"
 #include "puzzle/framework/popup/popup.h"
+#include "puzzle/framework/popup/puzzle_mode_host.h"
 #include "puzzle/framework/utilities/singleton_component.h"
 
 namespace quillon {
@@ -27,6 +28,7 @@ class PopupManager : public SingletonComponent<PopupManager> {
   engine::Ref<engine::GameObject> _canvas;
   std::shared_ptr<AdDisplay> adDisplay;
   std::shared_ptr<ConsentGateway> adsPlugin;
+  std::shared_ptr<PuzzleModeHost> puzzleModeHost;
 
   // Runtime state: popups opened and not yet hidden, in opening order (one shown twice is
   // listed twice).
@@ -44,6 +46,10 @@ class PopupManager : public SingletonComponent<PopupManager> {
   bool CloseActivePopup();
   void OnPopupHiding(Popup* popup);
   Popup* GetPopupById(const std::string& id) const;
+  // Enters (true) or leaves (false) the puzzle mode: the puzzle canvas shows or hides, the
+  // park's sound effects are switched over both ways, and the puzzle's music starts (with
+  // the coin balance refreshed) or stops. Screens and popups keep their state in between.
+  void OnShowLexigridCanvas(bool isShow);
 };
 
 }  // namespace quillon

@@ -11,7 +11,7 @@
 namespace Lexigrid {
 
 void RewardAdButton::Awake() {
-  if (auto* button = GetComponentInChildren<engine::ui::Button>()) {
+  if (auto* button = GetComponentInChildren<engine::ui::Button>(true)) {
     engine::Ref<RewardAdButton> self(this);
     clickListener = button->onClick.AddListener([self] {
       if (self) {
@@ -22,7 +22,7 @@ void RewardAdButton::Awake() {
 }
 
 void RewardAdButton::OnDestroy() {
-  if (auto* button = GetComponentInChildren<engine::ui::Button>()) {
+  if (auto* button = GetComponentInChildren<engine::ui::Button>(true)) {
     button->onClick.RemoveListener(clickListener);
   }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/reference_visitor.h"
+#include "engine/ui/canvas_group.h"
 #include "puzzle/framework/screen/screen_manager.h"
 #include "puzzle/game/game_controller.h"
 
@@ -244,13 +245,20 @@ void UIController::OnScreenShowing(const std::string& screenId) {
     SetBackground(mainBackgroundSprite);
     ShowGamePoints();
     ShowPlayButtonUnlessCompleted();
+    // Back from a completed level the play button and the lists would show the old progress.
+    UpdateUI();
   }
 }
 
 void UIController::FadeTopBarPart(engine::GameObject* part, float from, float to) {
-  if (part != nullptr) {
-    PlayTopBarAnimation(UIAnimation::Alpha(part, from, to, topBarAnimDuration));
+  if (part == nullptr) {
+    return;
   }
+  // A part faded out must not take the taps meant for what lies under it.
+  if (auto* group = part->GetComponent<engine::ui::CanvasGroup>()) {
+    group->SetBlocksRaycasts(to > 0.0f);
+  }
+  PlayTopBarAnimation(UIAnimation::Alpha(part, from, to, topBarAnimDuration));
 }
 
 void UIController::OnSwitchingScreens(const std::string& fromScreenId,

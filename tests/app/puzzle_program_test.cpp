@@ -1,0 +1,108 @@
+// The word puzzle played through the program from the park, as a player would: the upgrade
+// row's puzzle button, the home screen's play button, every word of level 1 dragged across
+// the wheel, the level-complete popup, back to the park; read back from UI dumps, the
+// preferences and the puzzle's save file, then once more after a restart.
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/atomic_file.h"
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+#include "support/ui_dump.h"
+
+namespace {
+
+using testing_support::DumpNode;
+using testing_support::DumpText;
+
+class PuzzleProgramTest : public ::testing::Test {
+ protected:
+  testing_support::ProgramOutcome Run(const std::string& script, double seconds) {
+    const auto file = data / "script.txt";
+    std::ofstream(file) << script;
+    return testing_support::RunProgram(
+        "env SDL_AUDIODRIVER=dummy SPLASHFALL_ADS_CONSENT=granted SPLASHFALL_ADS_REWARD_AT_ONCE=1 "
+        "timeout 120 " SPLASHFALL_BINARY_DIR "/src/app/splashfall --headless --fast --seed 3 "
+        "--data-dir " +
+        data.path().string() + " --seconds " + std::to_string(seconds) + " --script " +
+        file.string());
+  }
+  std::string Dump(const std::string& name) const { return (data / (name + ".json")).string(); }
+  nlohmann::json ReadJson(const std::string& file) const {
+    std::optional<std::string> text = engine::ReadTextFile(file);
+    return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+  }
+  nlohmann::json ReadDump(const std::string& name) const { return ReadJson(Dump(name)); }
+  nlohmann::json PuzzleRecord() const {
+    return ReadJson((data / "save.json").string())["lexigrid"];
+  }
+
+  testing_support::TempDir data;
+};
+
+constexpr const char* kCanvas = "/Puzzle Canvas/";
+constexpr const char* kWheel = "/Puzzle Canvas/Screens/game/LetterWheel/";
+
+TEST_F(PuzzleProgramTest, LevelOneSpelledFromTheParkCompletesAndAdvancesThePark) {
+  // Level 1's wheel is EKTA (letter_0 … letter_3 in that order): TAKE, TEA and TEAK.
+  const std::string script =
+      "at 1.0 tap slidePuzzleBtn\n"
+      "at 1.6 tap playButton\n"
+      "at 2.4 dump-ui " + Dump("game") + "\n"
+      "at 2.5 drag letter_2 letter_3 letter_1 letter_0 0.6\n"
+      "at 3.5 drag letter_2 letter_0 letter_3 0.5\n"
+      "at 4.4 drag letter_2 letter_0 letter_3 letter_1 0.6\n"
+      "at 6.5 dump-ui " + Dump("complete") + "\n"
+      "at 7.0 tap \"/Puzzle Canvas/Popups/level_complete/container/backButton\"\n"
+      "at 7.8 dump-ui " + Dump("home") + "\n"
+      "at 8.0 tap \"/Puzzle Canvas/Screens/main/backButton\"\n"
+      "at 8.8 dump-ui " + Dump("park") + "\n";
+  const testing_support::ProgramOutcome run = Run(script, 9.5);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+
+  const nlohmann::json game = ReadDump("game");
+  const std::string letters = "EKTA";
+  for (size_t i = 0; i < letters.size(); ++i) {
+    EXPECT_EQ(DumpText(game, std::string(kWheel) + "letter_" + std::to_string(i) + "/letterText"),
+              letters.substr(i, 1));
+  }
+  EXPECT_EQ(DumpText(game, std::string(kCanvas) + "TopBar/topBarLevelText"), "Level 1");
+  EXPECT_EQ(DumpText(game, std::string(kCanvas) + "TopBar/Coins/coinsText"), "500");
+
+  const nlohmann::json complete = ReadDump("complete");
+  EXPECT_EQ(DumpText(complete, "level_complete/container/levelText"), "LEVEL 1 COMPLETED");
+  EXPECT_EQ(DumpText(complete, "nextLevelButton/nextLevelButtonText"), "Level 2");
+  EXPECT_EQ(DumpText(complete, "level_complete/container/categoryText"), "Ripples - 1 / 13");
+
+  const nlohmann::json home = ReadDump("home");
+  EXPECT_EQ(DumpText(home, "main/playButton/playButtonText"), "Level 2");
+  EXPECT_EQ(DumpText(home, "main/Points/gamePointsText"), "4") << "4 letters × √1";
+
+  const nlohmann::json park = ReadDump("park");
+  EXPECT_EQ(DumpNode(park, "/Puzzle Canvas/Screens/main/playButton"), nullptr)
+      << "the puzzle canvas is closed";
+  EXPECT_NE(DumpNode(park, "/HUD Canvas/UpgradeButtons/RightColumn/slidePuzzleBtn"), nullptr);
+
+  // No customer has finished a ride yet this early: the experience is the popup's alone.
+  const nlohmann::json prefs = ReadJson((data / "prefs.json").string());
+  EXPECT_EQ(prefs["entries"]["USER_EXP_KEY"]["value"], 2.0) << prefs.dump(1);
+  const nlohmann::json record = PuzzleRecord();
+  EXPECT_EQ(record["last_completed_level_number"], 1) << record.dump();
+  EXPECT_EQ(record["game_points"], 4);
+  EXPECT_EQ(record["coins"], 501) << "TAKE's coin tile";
+
+  // After a restart the puzzle carries on from level 2.
+  const std::string again =
+      "at 1.0 tap slidePuzzleBtn\n"
+      "at 1.8 dump-ui " + Dump("restarted") + "\n";
+  ASSERT_EQ(Run(again, 2.5).exitCode, 0);
+  const nlohmann::json restarted = ReadDump("restarted");
+  EXPECT_EQ(DumpText(restarted, "main/playButton/playButtonText"), "Level 2");
+  EXPECT_EQ(DumpText(restarted, std::string(kCanvas) + "TopBar/Coins/coinsText"), "501");
+  EXPECT_EQ(PuzzleRecord()["last_completed_level_number"], 1);
+}
+
+}  // namespace

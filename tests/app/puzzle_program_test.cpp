@@ -25,7 +25,8 @@ class PuzzleProgramTest : public ::testing::Test {
     std::ofstream(file) << script;
     return testing_support::RunProgram(
         "env SDL_AUDIODRIVER=dummy SPLASHFALL_ADS_CONSENT=granted SPLASHFALL_ADS_REWARD_AT_ONCE=1 "
-        "timeout 120 " SPLASHFALL_BINARY_DIR "/src/app/splashfall --headless --fast --seed 3 "
+        "timeout 120 " SPLASHFALL_BINARY_DIR
+        "/src/app/splashfall --headless --fast --seed 3 "
         "--data-dir " +
         data.path().string() + " --seconds " + std::to_string(seconds) + " --script " +
         file.string());
@@ -51,15 +52,22 @@ TEST_F(PuzzleProgramTest, LevelOneSpelledFromTheParkCompletesAndAdvancesThePark)
   const std::string script =
       "at 1.0 tap slidePuzzleBtn\n"
       "at 1.6 tap playButton\n"
-      "at 2.4 dump-ui " + Dump("game") + "\n"
+      "at 2.4 dump-ui " +
+      Dump("game") +
+      "\n"
       "at 2.5 drag letter_2 letter_3 letter_1 letter_0 0.6\n"
       "at 3.5 drag letter_2 letter_0 letter_3 0.5\n"
       "at 4.4 drag letter_2 letter_0 letter_3 letter_1 0.6\n"
-      "at 6.5 dump-ui " + Dump("complete") + "\n"
+      "at 6.5 dump-ui " +
+      Dump("complete") +
+      "\n"
       "at 7.0 tap \"/Puzzle Canvas/Popups/level_complete/container/backButton\"\n"
-      "at 7.8 dump-ui " + Dump("home") + "\n"
+      "at 7.8 dump-ui " +
+      Dump("home") +
+      "\n"
       "at 8.0 tap \"/Puzzle Canvas/Screens/main/backButton\"\n"
-      "at 8.8 dump-ui " + Dump("park") + "\n";
+      "at 8.8 dump-ui " +
+      Dump("park") + "\n";
   const testing_support::ProgramOutcome run = Run(script, 9.5);
   ASSERT_EQ(run.exitCode, 0) << run.output;
 
@@ -97,7 +105,8 @@ TEST_F(PuzzleProgramTest, LevelOneSpelledFromTheParkCompletesAndAdvancesThePark)
   // After a restart the puzzle carries on from level 2.
   const std::string again =
       "at 1.0 tap slidePuzzleBtn\n"
-      "at 1.8 dump-ui " + Dump("restarted") + "\n";
+      "at 1.8 dump-ui " +
+      Dump("restarted") + "\n";
   ASSERT_EQ(Run(again, 2.5).exitCode, 0);
   const nlohmann::json restarted = ReadDump("restarted");
   EXPECT_EQ(DumpText(restarted, "main/playButton/playButtonText"), "Level 2");

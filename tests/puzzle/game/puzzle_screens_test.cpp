@@ -1,0 +1,237 @@
+// The puzzle's screen controller, list items, coin counter, popups and the park's puzzle
+// button, each on hand-made elements over the small catalogue.
+#include <gtest/gtest.h>
+
+#include "engine/core/prefs.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "park/core/game_manager.h"
+#include "puzzle/entry/lexigrid_button.h"
+#include "puzzle/game/coin_controller.h"
+#include "puzzle/game/level_complete_popup.h"
+#include "puzzle/game/puzzle_fixture.h"
+#include "puzzle/ui/category_item_ui.h"
+#include "puzzle/ui/level_item_ui.h"
+#include "puzzle/ui/reward_ad_button.h"
+#include "puzzle/ui/store_popup.h"
+#include "puzzle/ui/ui_controller.h"
+
+namespace lexigrid_testing {
+namespace {
+
+using engine::ui::RectTransform;
+
+class PuzzleScreensTest : public PuzzleFixture {
+ protected:
+  static RectTransform* Element(const char* name, RectTransform* parent = nullptr) {
+    return RectTransform::Create(name, parent);
+  }
+  template <class T>
+  static T* Make(const char* name, RectTransform* parent = nullptr) {
+    return Element(name, parent)->gameObject()->AddComponent<T>();
+  }
+  void CompletedUpTo(int number) {
+    controller->ParseSaveData(
+        quillon::JsonRecord::parse(R"({"version":2,"coins":500,"last_completed_level_number":)" +
+                                   std::to_string(number) + "}"));
+  }
+  quillon::Popup::PopupData CompleteData(int number, bool completedBefore) {
+    static Lexigrid::PackInfo pack;
+    static Lexigrid::CategoryInfo category;
+    auto level = std::make_shared<Lexigrid::LevelData>(ListLevel("n" + std::to_string(number)));
+    level->GameLevelNumber = number;
+    level->CategoryLevelNumber = 1;
+    category.LevelDatas = {level};
+    return {Lexigrid::ActiveLevel{&pack, &category, level},
+            completedBefore,
+            0,
+            0,
+            0,
+            0,
+            0,
+            0,
+            0,
+            0,
+            false};
+  }
+};
+
+TEST_F(PuzzleScreensTest, ThePlayButtonNamesTheNextLevelAndHidesWhenAllAreDone) {
+  WakeController();
+  CompletedUpTo(4);
+  auto* ui = Make<Lexigrid::UIController>("UIController");
+  ui->playButton = Make<engine::ui::Button>("playButton");
+  ui->playButtonText = Make<engine::ui::Text>("playButtonText");
+  StepFrames(1);
+  EXPECT_EQ(ui->playButtonText->text(), "Level 5");
+  ui->OnMainScreenPlayClicked();
+  EXPECT_EQ(Level().levelData->GameLevelNumber, 5);
+  CompletedUpTo(10);
+  ui->OnScreenShowing("pack");
+  EXPECT_FALSE(ui->playButton->gameObject()->activeSelf());
+}
+
+TEST_F(PuzzleScreensTest, ACategoryShowsItsLockPlayOrCompletedIcon) {
+  WakeController();
+  struct Case {
+    int completedUpTo;
+    size_t category;
+    bool play, locked, completed;
+  };
+  const Case cases[] = {{0, 0, true, false, false},
+                        {0, 1, false, true, false},
+                        {3, 0, false, false, true},
+                        {3, 1, true, false, false},
+                        {9, 1, false, false, true}};
+  auto* item = Make<Lexigrid::CategoryItemUI>("CategoryItem");
+  item->gameObject()->AddComponent<engine::ui::Button>();
+  item->categoryNameText = Make<engine::ui::Text>("name", RectTransform::Of(item->gameObject()));
+  item->numberOfLevelsText =
+      Make<engine::ui::Text>("levels", RectTransform::Of(item->gameObject()));
+  item->playIcon = Element("play")->gameObject();
+  item->lockedIcon = Element("lock")->gameObject();
+  item->completedIcon = Element("done")->gameObject();
+  for (const Case& c : cases) {
+    CompletedUpTo(c.completedUpTo);
+    const Lexigrid::PackInfo& pack = controller->PackInfos()[0];
+    item->Setup(pack, pack.categoryInfos[c.category]);
+    EXPECT_EQ(item->playIcon->activeSelf(), c.play) << c.completedUpTo << "/" << c.category;
+    EXPECT_EQ(item->lockedIcon->activeSelf(), c.locked) << c.completedUpTo << "/" << c.category;
+    EXPECT_EQ(item->completedIcon->activeSelf(), c.completed)
+        << c.completedUpTo << "/" << c.category;
+    EXPECT_EQ(item->UIButton()->interactable(), !c.locked);
+  }
+  EXPECT_EQ(item->numberOfLevelsText->text(), "Levels 4 - 9");
+}
+
+TEST_F(PuzzleScreensTest, ALevelsPreviewUsesTheRowForItsLetterCountElseTheDefaults) {
+  WakeController();
+  auto* item = Make<Lexigrid::LevelItemUI>("LevelItem");
+  item->gameObject()->AddComponent<engine::ui::Button>();
+  RectTransform* preview = Element("levelPreview", RectTransform::Of(item->gameObject()));
+  preview->gameObject()->AddComponent<engine::ui::Text>()->SetFontSize(40.0f);
+  item->levelPreview = preview->gameObject()->AddComponent<Lexigrid::LevelPreviewText>();
+  item->levelPreview->radius = 30.0f;
+  item->letterPreviewSettings = {{4, 44.0f, 50.0f, -10.0f}, {6, 66.0f, 30.0f, -20.0f}};
+  struct Case {
+    const char* letters;
+    float radius, fontSize;
+  };
+  for (const Case& c : {Case{"EARTHS", 66.0f, 30.0f}, Case{"EARTH", 30.0f, 40.0f},
+                        Case{"TEAK", 44.0f, 50.0f}, Case{"EARTHLY", 30.0f, 40.0f}}) {
+    Lexigrid::LevelData level(puzzle_test::ListLevel("p", {"EAR"}, c.letters));
+    level.GameLevelNumber = 1;
+    item->Setup(level, {1, 1, 1, 1});
+    EXPECT_EQ(item->levelPreview->radius, c.radius) << c.letters;
+    EXPECT_EQ(item->levelPreview->text()->fontSize(), c.fontSize) << c.letters;
+  }
+}
+
+TEST_F(PuzzleScreensTest, TheParksPuzzleButtonWaitsTwentySecondsAndParkLevelThree) {
+  struct Case {
+    int parkLevel;
+    double seconds;
+    bool enabled;
+  };
+  const Case cases[] = {{3, 19.9, false}, {3, 20.1, true}, {2, 60.0, false}, {1, 25.0, false}};
+  for (const Case& c : cases) {
+    GameManager::currentPlayLv = c.parkLevel;
+    auto* button = Make<LexigridButton>("LexigridButton");
+    button->image = button->gameObject()->AddComponent<engine::ui::Image>();
+    button->image->SetEnabled(false);
+    StepSeconds(c.seconds);
+    EXPECT_EQ(button->image->enabled(), c.enabled)
+        << "level " << c.parkLevel << ", " << c.seconds << " s";
+    if (c.parkLevel == 2) {
+      GameManager::currentPlayLv = 3;  // the time has long passed: enabled at the next step
+      StepFrames(1);
+      EXPECT_TRUE(button->image->enabled());
+    }
+    engine::Destroy(button->gameObject());
+    StepFrames(1);
+  }
+}
+
+TEST_F(PuzzleScreensTest, FourFlyingCoinsCountTheBalanceUpAsTheyLand) {
+  RectTransform* canvas = Element("Canvas");
+  auto* coins = Make<Lexigrid::CoinController>("CoinController", canvas);
+  coins->coinsText = Make<engine::ui::Text>("coinsText", canvas);
+  coins->animateTo = Element("CoinIcon", canvas);
+  coins->animationContainer = Element("animationContainer", canvas);
+  RectTransform* coinTemplate = Element("coin", canvas);
+  coinTemplate->gameObject()->AddComponent<engine::ui::Image>();
+  coins->coinTemplate = coinTemplate->gameObject();
+  StepFrames(1);
+  RectTransform* source = Element("tile", canvas);
+  coins->AnimateCoins(100, 104, {source, source, source, source});
+  std::vector<std::string> shown;
+  for (int frame = 0; frame < 90; ++frame) {
+    StepFrames(1);
+    if (shown.empty() || shown.back() != coins->coinsText->text()) {
+      shown.push_back(coins->coinsText->text());
+    }
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"", "101", "102", "103", "104"}));
+}
+
+TEST_F(PuzzleScreensTest, EveryLevelCompletePopupAdvancesTheParkAndLevel30SendsWordLV) {
+  auto* popup = Make<Lexigrid::LevelCompletePopup>("level_complete");
+  struct Case {
+    int number;
+    bool completedBefore;
+    bool milestone;
+  };
+  for (const Case& c : {Case{30, false, true}, Case{30, true, true}, Case{31, false, false},
+                        Case{60, true, true}}) {
+    GameManager::currentPlayExp = 0.0f;  // far from the next player level
+    const size_t sent = SentToA().size();
+    popup->OnShowing(CompleteData(c.number, c.completedBefore));
+    EXPECT_EQ(GameManager::currentPlayExp, 2.0f) << "level " << c.number;
+    StepSeconds(2.1);  // the attribution services hear of it after a second or two
+    const std::vector<std::string> events = SentToA();
+    const bool reported =
+        std::find(events.begin() + static_cast<std::ptrdiff_t>(sent), events.end(),
+                  "Word_LV" + std::to_string(c.number)) != events.end();
+    EXPECT_EQ(reported, c.milestone) << "level " << c.number;
+  }
+}
+
+TEST_F(PuzzleScreensTest, StoreOfferOneNeedsTwoVideos) {
+  WakeController();
+  auto* store = Make<Lexigrid::StorePopup>("store");
+  for (int i = 0; i < 5; ++i) {
+    store->texts.emplace_back(Make<engine::ui::Text>("text"));
+  }
+  store->OnShowing({});
+  EXPECT_EQ(store->texts[0]->text(), "0/2");
+  struct Watch {
+    const char* label;
+    int coins;
+  };
+  for (const Watch& w : {Watch{"1/2", 500}, Watch{"0/2", 1220}}) {
+    LoadEverything();
+    store->OnPurchaseProduct(1);
+    WatchToTheEnd();
+    EXPECT_EQ(store->texts[0]->text(), w.label);
+    EXPECT_EQ(controller->Coins(), w.coins);
+  }
+  EXPECT_EQ(engine::Prefs::GetInt("VIDEO_MONEY_INDEX1", -1), 0);
+}
+
+TEST_F(PuzzleScreensTest, TheRewardButtonWaitsForElevenCompletedLevels) {
+  WakeController();
+  auto* button = Make<Lexigrid::RewardAdButton>("rewardAdButton");
+  button->emptyRootObj = Element("emptyRootObj")->gameObject();
+  button->emptyRootObj->SetActive(false);
+  CompletedUpTo(10);
+  StepSeconds(120.0);
+  EXPECT_FALSE(button->emptyRootObj->activeSelf()) << "10 levels, two minutes";
+  CompletedUpTo(11);
+  StepFrames(2);
+  EXPECT_TRUE(button->emptyRootObj->activeSelf());
+  EXPECT_FALSE(button->_FullScreenAdPlaying);
+}
+
+}  // namespace
+}  // namespace lexigrid_testing

@@ -9,6 +9,7 @@
 #include "park/core/event_manager.h"
 #include "park/core/game_manager.h"
 #include "platform/ads/ad_services.h"
+#include "scenes/park_panels/park_panels_builder.h"
 #include "scenes/world/park_worlds_builder.h"
 #include "scenes/world/tap_markers_builder.h"
 
@@ -46,8 +47,9 @@ void BuildParkScene(const GameContent& content) {
     services.uiFolder = ContentFolder() / "ui";
   });
   AddConfigured<AdvertisementManager>("AdvertisementManager", [](AdvertisementManager&) {});
-  BuildParkWorlds(content);
+  LocationWorlds* worlds = BuildParkWorlds(content);
   BuildTapMarkers();
+  BuildParkPanels(content, *worlds);
 }
 
 }  // namespace scenes

@@ -1,0 +1,51 @@
+#include "park/menus/debug_timer.h"
+#include "park/menus/rate.h"
+#include "park/menus/settings_menu.h"
+#include "scenes/park_panels/panel_context.h"
+
+namespace scenes {
+
+void BuildSettingsPanel(const PanelContext& context) {
+  auto* menu = context.canvas->AddComponent<SettingsMenu>();
+  engine::ui::TemplateView view = context.Panel("settings_menu");
+  if (!view) {
+    return;
+  }
+  view.root()->gameObject()->SetActive(false);
+  menu->menuPanel = view.root()->gameObject();
+  menu->vibrationBtn = Bind<engine::ui::Button>(view, "Window/VibrationRow/vibrationBtn");
+  menu->soundBtn = Bind<engine::ui::Button>(view, "Window/SoundRow/soundBtn");
+  menu->closeBtn = Bind<engine::ui::Button>(view, "Window/closeBtn");
+  menu->openPanelSfx = context.openSfx;
+  menu->closePanelSfx = context.closeSfx;
+  menu->buttonClickSfx = context.clickSfx;
+  menu->toggleOn = context.sprites.Get("toggleOn");
+  menu->toggleOff = context.sprites.Get("toggleOff");
+}
+
+void BuildRatePanel(const PanelContext& context) {
+  auto* rate = context.canvas->AddComponent<Rate>();
+  engine::ui::TemplateView view = context.Panel("rate");
+  if (!view) {
+    return;
+  }
+  view.root()->gameObject()->SetActive(false);
+  rate->ratePanel = view.root()->gameObject();
+  rate->laterBtn = Bind<engine::ui::Button>(view, "Window/laterBtn");
+  rate->neverBtn = Bind<engine::ui::Button>(view, "Window/neverBtn");
+  rate->yesBtn = Bind<engine::ui::Button>(view, "Window/yesBtn");
+  rate->openPanelSfx = context.openSfx;
+  rate->buttonClickSfx = context.clickSfx;
+}
+
+void BuildDebugTimer(const PanelContext& context) {
+  engine::ui::TemplateView view = context.Panel("debug_timer");
+  if (!view) {
+    return;
+  }
+  auto* timer = view.root()->gameObject()->AddComponent<DebugTimer>();
+  timer->timerTxt = Bind<engine::ui::Text>(view, "timerTxt");
+  timer->clearBtn = Bind<engine::ui::Button>(view, "clearBtn");
+}
+
+}  // namespace scenes

@@ -39,6 +39,8 @@ class Preloader : public engine::Component {
 
   // How far the load has come, 0 to 1.
   float LoadProgress() const;
+  // Whether the screen has begun to fade out.
+  bool stopping() const { return stopping_; }
 
  private:
   // Runtime state.

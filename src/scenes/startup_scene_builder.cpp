@@ -20,11 +20,12 @@ void BuildStartupScene() {
       ContentFolder() / "ui", engine::ui::ThemeOptions::FromPrefs());
   // The screen lives under the preloader, so it stays up while the park scene replaces
   // this one.
-  engine::ui::TemplateView screen = library.Instantiate(kLoadingScreen, preloaderObject->transform());
+  engine::ui::TemplateView screen =
+      library.Instantiate(kLoadingScreen, preloaderObject->transform());
   if (screen) {
     preloader->loadingScreenPanel = screen.root()->gameObject();
-    preloader->loadingImagePanel = engine::Ref<engine::ui::Image>(
-        screen.Find<engine::ui::Image>("loadingImagePanel"));
+    preloader->loadingImagePanel =
+        engine::Ref<engine::ui::Image>(screen.Find<engine::ui::Image>("loadingImagePanel"));
     preloader->progressBar = engine::Ref<engine::ui::Image>(
         screen.Find<engine::ui::Image>("loadingImagePanel/Bar/progressBar"));
   }

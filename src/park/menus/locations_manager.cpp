@@ -4,8 +4,8 @@
 #include "park/core/game_manager.h"
 
 void LocationsManager::OnEnable() {
-  KeepWhileEnabled(EventManager::StartListening(EventKind::LOCATION_SWITCHED,
-                                                [this] { LocationSwitched(); }));
+  KeepWhileEnabled(
+      EventManager::StartListening(EventKind::LOCATION_SWITCHED, [this] { LocationSwitched(); }));
 }
 
 void LocationsManager::Start() {

@@ -47,8 +47,8 @@ void LocationsMenuElement::OnEnable() {
     UpdateButtonStatus();
     UpdateIconStatus();
   }));
-  KeepWhileEnabled(EventManager::StartListening(EventKind::LOCATION_SWITCHED,
-                                                [this] { UpdateIconStatus(); }));
+  KeepWhileEnabled(
+      EventManager::StartListening(EventKind::LOCATION_SWITCHED, [this] { UpdateIconStatus(); }));
   for (EventKind upgrade :
        {EventKind::UPGRADE_SPEED, EventKind::UPGRADE_TICKET, EventKind::UPGRADE_SLIDES}) {
     KeepWhileEnabled(EventManager::StartListening(upgrade, [this] { UpdateInfoText(); }));

@@ -3,11 +3,11 @@
 // unknown icon, no income); from that level on it shows the location's income per second
 // ("210/sec") and switches to the location when pressed, creating the location's progress
 // the first time. The current location's entry shows the active icon and cannot be pressed.
+#include <optional>
 #include "engine/core/component.h"
 #include "engine/core/reference_visitor.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include <optional>
 
 #include "park/core/location_data.h"
 #include "park/core/location_parameters.h"

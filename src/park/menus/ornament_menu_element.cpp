@@ -56,8 +56,8 @@ void OrnamentMenuElement::UpdateButtonState() {
     return;
   }
   const auto last = static_cast<int32_t>(ornament.levels.size()) - 1;
-  const uint64_t price =
-      current->nextLevelPrice * static_cast<uint64_t>(static_cast<int64_t>(locationSettings.multiplier));
+  const uint64_t price = current->nextLevelPrice *
+                         static_cast<uint64_t>(static_cast<int64_t>(locationSettings.multiplier));
   ShowPips(bought);
   if (engine::GameObject* lock = LockOverlay()) {
     lock->SetActive(false);

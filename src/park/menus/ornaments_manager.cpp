@@ -8,8 +8,8 @@
 #include "park/core/game_manager.h"
 
 void OrnamentsManager::OnEnable() {
-  KeepWhileEnabled(EventManager::StartListening(EventKind::UPGRADE_ORNAMENT,
-                                                [this] { OrnamentUpgraded(); }));
+  KeepWhileEnabled(
+      EventManager::StartListening(EventKind::UPGRADE_ORNAMENT, [this] { OrnamentUpgraded(); }));
   KeepWhileEnabled(EventManager::StartListening(EventKind::CLOSE_ORNAMENT_MENU,
                                                 [this] { OrnamentMenuClosed(); }));
 }

@@ -12,8 +12,8 @@ void OrnamentsMenu::OnEnable() {
   }
   KeepWhileEnabled(
       EventManager::StartListening(EventKind::OPEN_ORNAMENT_MENU, [this] { OpenPanel(); }));
-  KeepWhileEnabled(EventManager::StartListening(EventKind::LOCATION_SWITCHED,
-                                                [this] { LocationSwitched(); }));
+  KeepWhileEnabled(
+      EventManager::StartListening(EventKind::LOCATION_SWITCHED, [this] { LocationSwitched(); }));
   OnClick(closeBtn, [this] { ClosePanel(); });
   OnClick(backPanelBtn, [this] { ClosePanel(); });
 }

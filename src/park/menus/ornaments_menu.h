@@ -25,8 +25,7 @@ class OrnamentsMenu : public engine::Component {
   std::vector<engine::Ref<OrnamentMenuElement>> ornamentMenuElements;
 
   void VisitReferences(engine::ReferenceVisitor& visit) override {
-    visit(menuPanel, closeBtn, backPanelBtn, menuElementTemplate, menuScroll,
-          ornamentMenuElements);
+    visit(menuPanel, closeBtn, backPanelBtn, menuElementTemplate, menuScroll, ornamentMenuElements);
   }
   void OnEnable() override;
   void OnDisable() override;

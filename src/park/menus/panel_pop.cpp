@@ -73,9 +73,9 @@ void PanelPop::Hide(engine::GameObject* panel) {
         .SetEase(engine::tween::Ease::InQuad)
         .SetUpdate(true);
   }
-  engine::ui::DOFade(group, 0.0f, kHideSeconds)
-      .SetUpdate(true)
-      .OnComplete([panel] { panel->SetActive(false); });
+  engine::ui::DOFade(group, 0.0f, kHideSeconds).SetUpdate(true).OnComplete([panel] {
+    panel->SetActive(false);
+  });
 }
 
 bool PanelPop::IsShown(const engine::GameObject* panel) {

@@ -43,7 +43,8 @@ void Preloader::Update() {
     ++parkFrames_;
   }
   shownSeconds_ += engine::Time::unscaledDeltaTime;
-  barShown_ = std::min(LoadProgress(), barShown_ + kBarFillPerSecond * engine::Time::unscaledDeltaTime);
+  barShown_ =
+      std::min(LoadProgress(), barShown_ + kBarFillPerSecond * engine::Time::unscaledDeltaTime);
   if (engine::ui::Image* bar = progressBar.get()) {
     bar->SetFillAmount(barShown_);
   }

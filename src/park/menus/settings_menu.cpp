@@ -10,8 +10,8 @@ void SettingsMenu::OnEnable() {
   OnClick(vibrationBtn, [this] { ToggleVibration(); });
   OnClick(soundBtn, [this] { ToggleSound(); });
   OnClick(closeBtn, [this] { CloseSettingsMenu(); });
-  KeepWhileEnabled(EventManager::StartListening(EventKind::OPEN_SETTINGS_MENU,
-                                                [this] { OpenSettingsMenu(); }));
+  KeepWhileEnabled(
+      EventManager::StartListening(EventKind::OPEN_SETTINGS_MENU, [this] { OpenSettingsMenu(); }));
 }
 
 void SettingsMenu::OnDisable() {

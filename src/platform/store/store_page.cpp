@@ -9,8 +9,7 @@
 namespace platform {
 
 std::string StorePage::Address() {
-  return engine::Settings::GetString("store_address", "SPLASHFALL_STORE_ADDRESS",
-                                     kDefaultAddress);
+  return engine::Settings::GetString("store_address", "SPLASHFALL_STORE_ADDRESS", kDefaultAddress);
 }
 
 void StorePage::OpenDetails(const std::string& applicationIdentifier) {
@@ -20,8 +19,7 @@ void StorePage::OpenDetails(const std::string& applicationIdentifier) {
 void StorePage::UseSystemBrowser() {
   engine::Application::SetUrlOpener([](const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) {
-      engine::Log::Warning("[StorePage]", "the system could not open {}: {}", url,
-                           SDL_GetError());
+      engine::Log::Warning("[StorePage]", "the system could not open {}: {}", url, SDL_GetError());
     }
   });
 }

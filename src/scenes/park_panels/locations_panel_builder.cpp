@@ -36,12 +36,11 @@ void BuildEntry(const PanelContext& context, const LocationParameters& location,
 }  // namespace
 
 void BuildLocationsPanel(const PanelContext& context) {
-  auto* menu = context.canvas->AddComponent<LocationsMenu>();
-  engine::ui::TemplateView view = context.Panel("locations_menu");
-  if (!view) {
+  engine::ui::TemplateView view;
+  auto* menu = AddPanel<LocationsMenu>(context, "locations_menu", view);
+  if (menu == nullptr) {
     return;
   }
-  view.root()->gameObject()->SetActive(false);
   menu->panel = view.root()->gameObject();
   menu->closeBtn = Bind<engine::ui::Button>(view, "Window/closeBtn");
   menu->backgroundCloseBtn = Bind<engine::ui::Button>(view, "backgroundCloseBtn");

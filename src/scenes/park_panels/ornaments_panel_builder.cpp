@@ -12,7 +12,8 @@ namespace {
 OrnamentMenuElement* BuildElementTemplate(const PanelContext& context) {
   engine::GameObject* holder = engine::GameObject::Create("Templates", context.canvas->transform());
   holder->SetActive(false);
-  engine::ui::TemplateView view = context.library.Instantiate("ornament_element", holder->transform());
+  engine::ui::TemplateView view =
+      context.library.Instantiate("ornament_element", holder->transform());
   if (!view) {
     return nullptr;
   }
@@ -59,12 +60,11 @@ OrnamentsManager::ObjectList ObjectsOf(const ParkWorld& world, const std::string
 }  // namespace
 
 void BuildOrnamentsPanel(const PanelContext& context) {
-  auto* menu = context.canvas->AddComponent<OrnamentsMenu>();
-  engine::ui::TemplateView view = context.Panel("ornaments_menu");
-  if (!view) {
+  engine::ui::TemplateView view;
+  auto* menu = AddPanel<OrnamentsMenu>(context, "ornaments_menu", view);
+  if (menu == nullptr) {
     return;
   }
-  view.root()->gameObject()->SetActive(false);
   menu->menuPanel = view.root()->gameObject();
   menu->closeBtn = Bind<engine::ui::Button>(view, "Window/closeBtn");
   menu->backPanelBtn = Bind<engine::ui::Button>(view, "backPanelBtn");

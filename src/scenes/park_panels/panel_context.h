@@ -31,6 +31,20 @@ engine::Ref<T> Bind(const engine::ui::TemplateView& view, std::string_view path)
   return engine::Ref<T>(view.Find<T>(path));
 }
 
+// Adds the panel component `T` to the canvas and builds its template `templateName` there,
+// hidden, into `view`; null (logged by the library) when the template is missing.
+template <class T>
+T* AddPanel(const PanelContext& context, const std::string& templateName,
+            engine::ui::TemplateView& view) {
+  auto* component = context.canvas->AddComponent<T>();
+  view = context.Panel(templateName);
+  if (!view) {
+    return nullptr;
+  }
+  view.root()->gameObject()->SetActive(false);
+  return component;
+}
+
 inline engine::Ref<engine::GameObject> BindObject(const engine::ui::TemplateView& view,
                                                   std::string_view path) {
   return engine::Ref<engine::GameObject>(view.FindObject(path));

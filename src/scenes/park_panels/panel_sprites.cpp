@@ -12,8 +12,7 @@ constexpr const char* kTag = "[PanelSprites]";
 
 }  // namespace
 
-PanelSprites PanelSprites::Load(const std::filesystem::path& file,
-                                const engine::ui::Theme& theme) {
+PanelSprites PanelSprites::Load(const std::filesystem::path& file, const engine::ui::Theme& theme) {
   std::optional<std::string> text = engine::ReadTextFile(file);
   if (!text) {
     engine::Log::Error(kTag, "cannot read {}", file.string());

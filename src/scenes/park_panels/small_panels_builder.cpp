@@ -6,12 +6,11 @@
 namespace scenes {
 
 void BuildSettingsPanel(const PanelContext& context) {
-  auto* menu = context.canvas->AddComponent<SettingsMenu>();
-  engine::ui::TemplateView view = context.Panel("settings_menu");
-  if (!view) {
+  engine::ui::TemplateView view;
+  auto* menu = AddPanel<SettingsMenu>(context, "settings_menu", view);
+  if (menu == nullptr) {
     return;
   }
-  view.root()->gameObject()->SetActive(false);
   menu->menuPanel = view.root()->gameObject();
   menu->vibrationBtn = Bind<engine::ui::Button>(view, "Window/VibrationRow/vibrationBtn");
   menu->soundBtn = Bind<engine::ui::Button>(view, "Window/SoundRow/soundBtn");
@@ -24,12 +23,11 @@ void BuildSettingsPanel(const PanelContext& context) {
 }
 
 void BuildRatePanel(const PanelContext& context) {
-  auto* rate = context.canvas->AddComponent<Rate>();
-  engine::ui::TemplateView view = context.Panel("rate");
-  if (!view) {
+  engine::ui::TemplateView view;
+  auto* rate = AddPanel<Rate>(context, "rate", view);
+  if (rate == nullptr) {
     return;
   }
-  view.root()->gameObject()->SetActive(false);
   rate->ratePanel = view.root()->gameObject();
   rate->laterBtn = Bind<engine::ui::Button>(view, "Window/laterBtn");
   rate->neverBtn = Bind<engine::ui::Button>(view, "Window/neverBtn");

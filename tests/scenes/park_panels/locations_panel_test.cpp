@@ -94,7 +94,8 @@ TEST_F(LocationsPanelTest, TheCurrentLocationIsActiveUnpressableAndShowsItsIncom
   ASSERT_TRUE(InfoShown(*home));
   const int64_t income = LocationsMenuElement::IncomePerSecond(
       game->GetCertainLocationSettings(0), game->progress.locationProgressList[0]);
-  EXPECT_EQ(home->infoTxt->text(), NiceCurrencyFormat::GetValue(static_cast<uint64_t>(income)) + "/sec");
+  EXPECT_EQ(home->infoTxt->text(),
+            NiceCurrencyFormat::GetValue(static_cast<uint64_t>(income)) + "/sec");
 }
 
 struct LockCase {
@@ -103,7 +104,8 @@ struct LockCase {
   bool locked;
 };
 
-class LocationLockTest : public LocationsPanelTest, public ::testing::WithParamInterface<LockCase> {};
+class LocationLockTest : public LocationsPanelTest,
+                         public ::testing::WithParamInterface<LockCase> {};
 
 // Location 1 opens at player level 20.
 TEST_P(LocationLockTest, LockIconAndIncomeFollowThePlayerLevel) {
@@ -173,7 +175,8 @@ TEST_F(LocationsPanelTest, AnUpgradeRefreshesTheIncome) {
   }
   const int64_t income = LocationsMenuElement::IncomePerSecond(
       game->GetCertainLocationSettings(0), game->progress.locationProgressList[0]);
-  EXPECT_EQ(home->infoTxt->text(), NiceCurrencyFormat::GetValue(static_cast<uint64_t>(income)) + "/sec");
+  EXPECT_EQ(home->infoTxt->text(),
+            NiceCurrencyFormat::GetValue(static_cast<uint64_t>(income)) + "/sec");
   EXPECT_NE(home->infoTxt->text(), before);
 }
 

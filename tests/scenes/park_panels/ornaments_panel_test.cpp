@@ -81,7 +81,11 @@ TEST_P(OrnamentEntryTest, ShowsPipsPriceLockAndBadge) {
   }
   EXPECT_EQ(filled, c.filledPips);
   engine::GameObject* lock = entry->button->transform()->GetChild(1)->gameObject();
-  EXPECT_EQ(entry->button->transform()->GetChild(0)->gameObject()->GetComponent<engine::ui::Text>()->text(),
+  EXPECT_EQ(entry->button->transform()
+                ->GetChild(0)
+                ->gameObject()
+                ->GetComponent<engine::ui::Text>()
+                ->text(),
             c.price);
   EXPECT_EQ(lock->activeSelf(), c.locked);
   if (c.locked) {
@@ -209,8 +213,7 @@ TEST_F(OrnamentsPanelTest, ALocationShowsWhatWasBoughtThereAtOnceWhenFirstShown)
   EXPECT_TRUE(palms[1]->activeSelf());
   EXPECT_FALSE(palms[2]->activeSelf());
   EXPECT_EQ(Sparkles(), 0) << "no effects for what was already there";
-  EXPECT_EQ(menu->ornamentMenuElements.size(),
-            game->GetCurrentLocationSettings().ornaments.size());
+  EXPECT_EQ(menu->ornamentMenuElements.size(), game->GetCurrentLocationSettings().ornaments.size());
   EXPECT_EQ(menu->ornamentMenuElements[0]->locationSettings.locationNumber, 1)
       << "entries rebuilt for the new location";
 }

@@ -52,7 +52,9 @@ TEST_P(RateLevelTest, OffersItselfOnlyAboveLevelThree) {
 INSTANTIATE_TEST_SUITE_P(Levels, RateLevelTest,
                          ::testing::Values(LevelCase{1, false}, LevelCase{3, false},
                                            LevelCase{4, true}, LevelCase{40, true}),
-                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+                         [](const auto& info) {
+                           return "Level" + std::to_string(info.param.level);
+                         });
 
 TEST_F(RateTest, LaterAllowsANewPromptOnlyAfterTwoMinutes) {
   SlidePanelCloses();

@@ -51,7 +51,8 @@ struct ToggleCase {
   bool clickHeard;
 };
 
-class SoundToggleTest : public SettingsMenuTest, public ::testing::WithParamInterface<ToggleCase> {};
+class SoundToggleTest : public SettingsMenuTest,
+                        public ::testing::WithParamInterface<ToggleCase> {};
 
 TEST_P(SoundToggleTest, TheClickFollowsTheNewSetting) {
   const ToggleCase& c = GetParam();

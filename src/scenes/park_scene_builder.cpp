@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/templates/template_library.h"
 #include "park/ads/advertisement_manager.h"
 #include "park/analytics/analytics_manager.h"
 #include "park/audio/audio_manager.h"
@@ -9,6 +10,7 @@
 #include "park/core/event_manager.h"
 #include "park/core/game_manager.h"
 #include "platform/ads/ad_services.h"
+#include "scenes/hud/hud_builder.h"
 #include "scenes/park_panels/park_panels_builder.h"
 #include "scenes/world/park_worlds_builder.h"
 #include "scenes/world/tap_markers_builder.h"
@@ -48,6 +50,8 @@ void BuildParkScene(const GameContent& content) {
   });
   AddConfigured<AdvertisementManager>("AdvertisementManager", [](AdvertisementManager&) {});
   LocationWorlds* worlds = BuildParkWorlds(content);
+  BuildHud(content, engine::ui::TemplateLibrary::Load(ContentFolder() / "ui",
+                                                      engine::ui::ThemeOptions::FromPrefs()));
   BuildTapMarkers();
   BuildParkPanels(content, *worlds);
 }

@@ -69,6 +69,12 @@ int32_t GameManager::GetLevelUpExpNeed() {
   return static_cast<int32_t>(TotalLevelTable::Get().at(currentPlayLv).upgrade_exp);
 }
 
+float GameManager::GetAppliedLevelUpExpNeed() {
+  // A level below 0 can only come from damaged preferences; it reads the first entry.
+  const int32_t key = std::clamp(currentPlayLv, 0, TotalLevelTable::kEntryCount - 1);
+  return TotalLevelTable::Get().at(key).upgrade_exp;
+}
+
 LocationData* GameManager::LocationAt(int32_t number) {
   if (number < 0 || number >= static_cast<int32_t>(progress.locationProgressList.size())) {
     engine::Log::Warning("[GameManager]", "no progress for location {}", number);
@@ -108,10 +114,7 @@ void GameManager::AddProgress(float amount) {
   const int32_t earner = progress.currentLocation;
   CurrentLocation().locationLevelProgress += static_cast<uint64_t>(std::max(0.0f, gained));
 
-  const auto& table = TotalLevelTable::Get();
-  // A level below 0 can only come from damaged preferences; it reads the first entry.
-  int32_t key = std::clamp(currentPlayLv, 0, TotalLevelTable::kEntryCount - 1);
-  float need = table.at(key).upgrade_exp;
+  const float need = GetAppliedLevelUpExpNeed();
   currentPlayExp += gained;
   if (currentPlayExp >= need && currentPlayLv == std::numeric_limits<int32_t>::max()) {
     // Only a damaged or edited store reaches the top of int32: the level stays, the bar full.

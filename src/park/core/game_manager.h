@@ -61,6 +61,10 @@ class GameManager : public SingleInstance<GameManager> {
   int32_t GetOrnamentLevel(const std::string& ornamentName) const;
   float GetSpeedUpParam() const;
   static int32_t GetLevelUpExpNeed();
+  // The experience AddProgress asks for to leave the current player level: the table's
+  // entry for it, and past the table its last entry. (GetLevelUpExpNeed reports 1000 there,
+  // which a bar must not divide by.)
+  static float GetAppliedLevelUpExpNeed();
 
   void AddSoftCurrency(int32_t amount, int32_t locationNumber);
   void AddSoftCurrency(uint64_t amount, int32_t locationNumber);

@@ -1,0 +1,54 @@
+// The HUD's buttons as a player finds them: each is on screen under its own name and a tap
+// on it raises the event that opens its menu.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "park/sim/speed_controller.h"
+#include "scenes/hud/hud_fixture.h"
+
+namespace {
+
+struct OpenerCase {
+  const char* button;
+  EventKind opens;
+};
+
+class HudOpenersTest : public HudFixture, public ::testing::WithParamInterface<OpenerCase> {};
+
+TEST_P(HudOpenersTest, ATapRaisesTheEventThatOpensItsMenu) {
+  const OpenerCase& c = GetParam();
+  if (c.opens == EventKind::OPEN_CASTLE_MENU) {
+    Node("upgradeCastleNotificationBtn")->SetActive(true);
+    StepFrames(1);
+  }
+  recorder->heard.clear();
+  Tap(c.button);
+  EXPECT_EQ(Heard(c.opens), 1) << c.button;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, HudOpenersTest,
+    ::testing::Values(OpenerCase{"castleBtn", EventKind::OPEN_CASTLE_MENU},
+                      OpenerCase{"upgradeCastleNotificationBtn", EventKind::OPEN_CASTLE_MENU},
+                      OpenerCase{"ornamentBtn", EventKind::OPEN_ORNAMENT_MENU},
+                      OpenerCase{"locationsBtn", EventKind::OPEN_LOCATIONS_MENU},
+                      OpenerCase{"settingsBtn", EventKind::OPEN_SETTINGS_MENU}),
+    [](const auto& info) { return std::string(info.param.button); });
+
+TEST_F(HudOpenersTest, ThePuzzleButtonIsThereAndRaisesNothingYet) {
+  ASSERT_NE(Node("slidePuzzleBtn"), nullptr);
+  recorder->heard.clear();
+  Tap("slidePuzzleBtn");
+  EXPECT_TRUE(recorder->heard.empty());
+}
+
+TEST_F(HudOpenersTest, TheBoostButtonSpeedsTheParkUp) {
+  recorder->heard.clear();
+  Tap("boostBtn");
+  EXPECT_EQ(Heard(EventKind::START_BOOST), 1);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale, SpeedController::kTapScale);
+}
+
+}  // namespace

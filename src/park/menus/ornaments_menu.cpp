@@ -41,6 +41,8 @@ void OrnamentsMenu::LocationSwitched() {
   const LocationSettings& settings = GameManager::Instance->GetCurrentLocationSettings();
   for (const Ornament& ornament : settings.ornaments) {
     OrnamentMenuElement* element = engine::Instantiate(*source, menuScroll.get());
+    // Named after its ornament, so each entry can be found by name.
+    element->gameObject()->name = ornament.ornamentName;
     element->SetOrnament(ornament, settings);
     ornamentMenuElements.emplace_back(element);
   }

@@ -27,6 +27,7 @@ engine::GameObject* FindNamed(engine::GameObject* root, const std::string& name)
 void HudFixture::BeforeStart() {
   engine::ui::Screen::SetResolution(kScreenWidth, kScreenHeight);
   AdsFixture::BeforeStart();
+  BeforeHud();
   library = engine::ui::TemplateLibrary::Load(SPLASHFALL_SOURCE_DIR "/content/ui",
                                               engine::ui::ThemeOptions{});
   ASSERT_TRUE(scenes::BuildHud(scenes::GameContent{}, library));
@@ -39,7 +40,22 @@ void HudFixture::BeforeStart() {
 }
 
 engine::GameObject* HudFixture::Node(const std::string& name) const {
-  return FindNamed(canvas_, name);
+  const size_t slash = name.find('/');
+  engine::GameObject* node = FindNamed(canvas_, name.substr(0, slash));
+  for (size_t at = slash; node != nullptr && at != std::string::npos;) {
+    const size_t next = name.find('/', at + 1);
+    const std::string child = name.substr(at + 1, next == std::string::npos ? next : next - at - 1);
+    engine::GameObject* found = nullptr;
+    engine::Transform* t = node->transform();
+    for (size_t i = 0; i < t->childCount() && found == nullptr; ++i) {
+      if (t->GetChild(i)->gameObject()->name == child) {
+        found = t->GetChild(i)->gameObject();
+      }
+    }
+    node = found;
+    at = next;
+  }
+  return node;
 }
 
 std::string HudFixture::TextOf(const std::string& name) const {
@@ -53,11 +69,22 @@ void HudFixture::TearDown() {
   engine::ui::Screen::Reset();
 }
 
-void HudFixture::Tap(const std::string& name) {
+void HudFixture::Tap(const std::string& name, glm::vec2 share) {
   engine::GameObject* node = Node(name);
   ASSERT_NE(node, nullptr) << name;
   const auto corners = engine::ui::RectTransform::Of(node)->GetWorldCorners();
-  const glm::vec2 centre = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
-  loop.Service<engine::input::Input>().InjectClick(centre);
+  const glm::vec2 low(corners[0]);
+  const glm::vec2 high(corners[2]);
+  loop.Service<engine::input::Input>().InjectClick(low + (high - low) * share);
   StepFrames(3);
+}
+
+void HudFixture::DismissFullScreenAd() {
+  constexpr int kPatienceFrames = 30 * 30;
+  for (int i = 0; i < kPatienceFrames && OnScreen() != nullptr && !OnScreen()->canClose(); ++i) {
+    StepFrames(1);
+  }
+  ASSERT_NE(OnScreen(), nullptr);
+  ASSERT_TRUE(OnScreen()->Close());
+  LoadEverything();
 }

@@ -22,18 +22,25 @@ class HudFixture : public AdsFixture {
 
   void BeforeStart() override;
   void TearDown() override;
+  // Runs after the managers have loaded the park and before the HUD is built and starts.
+  virtual void BeforeHud() {}
 
   // The component of type T the HUD carries.
   template <class T>
   T* Hud() const {
     return canvas_->GetComponentInChildren<T>(true);
   }
-  // The text of the node named `name` under the HUD (inactive ones included), or
-  // "<no name>".
-  std::string TextOf(const std::string& name) const;
+  // The node under the HUD (inactive ones included) named by `name`: a node's name, then
+  // optionally "/child/grandchild" below it.
   engine::GameObject* Node(const std::string& name) const;
-  // Taps the node named `name` where a player would (its centre) and lets the tap land.
-  void Tap(const std::string& name);
+  // The first text at or under that node, or "<no name>".
+  std::string TextOf(const std::string& name) const;
+  // Taps the node named `name` where a player would — its centre, or the point `share` of
+  // its rectangle from the bottom-left corner — and lets the tap land.
+  void Tap(const std::string& name, glm::vec2 share = {0.5f, 0.5f});
+  // Waits until the full-screen ad on screen may be closed, closes it, and lets the next
+  // ones load.
+  void DismissFullScreenAd();
   // Steps past the start-up second in which upgrades spawn no floating label.
   void PassTheQuietSecond() { StepSeconds(1.1); }
 

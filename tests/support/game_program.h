@@ -1,0 +1,73 @@
+#pragma once
+// The game program run as a player or a tool runs it — headless, fast, on a data folder of
+// its own — driven by scripts and read back from its UI dumps.
+//
+//   Outcome run = Run("SPLASHFALL_ADS_CONSENT=granted", "--script " + Script("buy", steps));
+//   const nlohmann::json ui = ReadDump("after");
+//   EXPECT_EQ(DumpText(ui, "/upgradeSpeedBtn/Level"), "Level 2");
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/atomic_file.h"
+#include "platform/json_lines.h"
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+
+namespace testing_support {
+
+class GameProgramTest : public ::testing::Test {
+ protected:
+  using Outcome = ProgramOutcome;
+
+  // `environment` is a list of NAME=value words; a run that hangs is stopped after two
+  // minutes and reads as exit code 124.
+  Outcome Run(const std::string& environment, const std::string& arguments) {
+    return RunProgram("env SDL_AUDIODRIVER=dummy " + environment +
+                      " timeout 120 " SPLASHFALL_BINARY_DIR
+                      "/src/app/splashfall --headless --fast --seed 3 --data-dir " +
+                      data.path().string() + " " + arguments);
+  }
+  // Writes a script file named after `name` and gives its path.
+  std::string Script(const std::string& name, const std::string& text) {
+    const auto file = data / (name + ".txt");
+    std::ofstream(file) << text;
+    return file.string();
+  }
+  std::string Dump(const std::string& name) const { return (data / (name + ".json")).string(); }
+  nlohmann::json ReadDump(const std::string& name) const {
+    std::optional<std::string> text = engine::ReadTextFile(Dump(name));
+    return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+  }
+  std::vector<std::string> SentToA() const {
+    return EventNames(data / "analytics" / "attribution_a.jsonl");
+  }
+
+  TempDir data;
+};
+
+// The first node of a UI dump whose path ends in `suffix`, or null.
+inline const nlohmann::json* DumpNode(const nlohmann::json& dump, const std::string& suffix) {
+  if (!dump.contains("nodes")) {
+    return nullptr;
+  }
+  for (const nlohmann::json& node : dump["nodes"]) {
+    const std::string path = node["path"];
+    if (path.size() >= suffix.size() && path.ends_with(suffix)) {
+      return &node;
+    }
+  }
+  return nullptr;
+}
+
+// That node's text, or "<no SUFFIX>".
+inline std::string DumpText(const nlohmann::json& dump, const std::string& suffix) {
+  const nlohmann::json* node = DumpNode(dump, suffix);
+  return node ? node->value("text", std::string()) : std::string("<no " + suffix + ">");
+}
+
+}  // namespace testing_support

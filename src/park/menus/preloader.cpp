@@ -74,6 +74,7 @@ void Preloader::StopLoadingScreen() {
   picture->SetColor(kFadeColor);
   // What is drawn over the picture (title, bar) fades with it.
   if (auto* group = picture->GetComponent<engine::ui::CanvasGroup>()) {
+    group->SetBlocksRaycasts(false);
     group->SetAlpha(1.0f);
     engine::ui::DOFade(group, 0.0f, kFadeSeconds).SetId(id);
   }

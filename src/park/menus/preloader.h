@@ -3,7 +3,8 @@
 // quality, and loads the park scene. The loading screen outlives the start-up scene (its
 // object survives scene loads): its bar fills as the park is built and settles, and once it
 // is full and has been seen for kMinimumSeconds, StopLoadingScreen tints the picture and
-// fades it out over a second before hiding the screen.
+// fades it out over a second before hiding the screen. It takes the player's taps until
+// the fade begins; from then on they reach the park showing through.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/reference_visitor.h"
@@ -16,7 +17,7 @@ class Preloader : public engine::Component {
   // The tint the picture takes as it fades (red 80, green 100, blue 120 of 255).
   static constexpr glm::vec4 kFadeColor{80.0f / 255.0f, 100.0f / 255.0f, 120.0f / 255.0f, 1.0f};
   // Long enough to read the screen, short enough not to keep a player waiting.
-  static constexpr float kMinimumSeconds = 1.2f;
+  static constexpr float kMinimumSeconds = 0.8f;
   // Frames the park runs, after it is built, before it counts as ready: every component has
   // started and the first frame has been laid out and drawn.
   static constexpr int kSettleFrames = 3;

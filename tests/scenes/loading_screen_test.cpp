@@ -34,8 +34,8 @@ class LoadingScreenTest : public testing_support::LoopFixture {
     ASSERT_TRUE(preloader->stopping());
     EXPECT_EQ(glm::vec3(preloader->loadingImagePanel->color()), glm::vec3(Preloader::kFadeColor));
     EXPECT_GE(engine::Time::realtimeSinceStartup, Preloader::kMinimumSeconds);
-    EXPECT_FALSE(preloader->loadingImagePanel->GetComponent<engine::ui::CanvasGroup>()
-                     ->blocksRaycasts())
+    EXPECT_FALSE(
+        preloader->loadingImagePanel->GetComponent<engine::ui::CanvasGroup>()->blocksRaycasts())
         << "taps reach the park once it shows through";
   }
 
@@ -44,7 +44,8 @@ class LoadingScreenTest : public testing_support::LoopFixture {
 
 TEST_F(LoadingScreenTest, StaysUpOverTheParkWhileTheBarFills) {
   EXPECT_TRUE(Up());
-  EXPECT_TRUE(preloader->loadingImagePanel->GetComponent<engine::ui::CanvasGroup>()->blocksRaycasts())
+  EXPECT_TRUE(
+      preloader->loadingImagePanel->GetComponent<engine::ui::CanvasGroup>()->blocksRaycasts())
       << "nothing under it can be tapped while it is opaque";
   float last = preloader->progressBar->fillAmount();
   EXPECT_LT(last, 1.0f);

@@ -53,7 +53,7 @@ void Rate::OnClickNever() {
 
 void Rate::OnClickYes() {
   PlayMenuSfx(buttonClickSfx);
-  engine::Prefs::SetInt(kRatedBeforeKey, 1);
+  RememberAnswered();
   platform::StorePage::OpenDetails(engine::Application::identifier());
   PanelPop::Hide(ratePanel.get());
   if (AnalyticsManager::Instance != nullptr) {
@@ -64,10 +64,16 @@ void Rate::OnClickYes() {
 void Rate::Answer(const char* analyticsEvent, bool forGood) {
   PlayMenuSfx(buttonClickSfx);
   if (forGood) {
-    engine::Prefs::SetInt(kRatedBeforeKey, 1);
+    RememberAnswered();
   }
   PanelPop::Hide(ratePanel.get());
   if (AnalyticsManager::Instance != nullptr) {
     AnalyticsManager::Instance->SendEvent(analyticsEvent);
   }
+}
+
+// Kept at once, so a player who has answered is not asked again after a crash.
+void Rate::RememberAnswered() {
+  engine::Prefs::SetInt(kRatedBeforeKey, 1);
+  engine::Prefs::Save();
 }

@@ -40,4 +40,5 @@ class Rate : public engine::Component {
 
  private:
   void Answer(const char* analyticsEvent, bool forGood);
+  static void RememberAnswered();
 };

@@ -86,6 +86,8 @@ TEST_P(RateAnswerTest, EndsThePromptsForGood) {
   ASSERT_TRUE(Prompted());
   Press(c.opensStore ? rate->yesBtn : rate->neverBtn);
   EXPECT_EQ(engine::Prefs::GetInt(Rate::kRatedBeforeKey, 0), 1);
+  engine::Prefs::Open(dataDir.path());
+  EXPECT_EQ(engine::Prefs::GetInt(Rate::kRatedBeforeKey, 0), 1) << "already on disk";
   if (c.opensStore) {
     ASSERT_FALSE(engine::Application::openedUrls().empty());
     EXPECT_EQ(engine::Application::openedUrls().back(),

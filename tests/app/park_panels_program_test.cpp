@@ -20,12 +20,12 @@ constexpr const char* kPlayer =
     "SPLASHFALL_ADS_CONSENT=granted SPLASHFALL_ADS_FILL=1 SPLASHFALL_ADS_LATENCY=1 "
     "SPLASHFALL_ADS_DISPLAY_FAILURE_RATE=0 SPLASHFALL_ADS_REWARD_AT_ONCE=1";
 
-constexpr const char* kOrnaments = "/ParkPanelsCanvas/menuPanel/Window/Title";
-constexpr const char* kLocations = "/ParkPanelsCanvas/panel/Window/Title";
-constexpr const char* kSettings = "/ParkPanelsCanvas/menuPanel/Window/SoundRow";
-constexpr const char* kRate = "/ParkPanelsCanvas/ratePanel/Window/Title";
-constexpr const char* kEntries = "/ParkPanelsCanvas/panel/Window/Entries/";
-constexpr const char* kBuoys = "/ParkPanelsCanvas/menuPanel/Window/Scroll/menuScroll/Buoys";
+constexpr const char* kOrnaments = "/ParkPanelsCanvas/menuPanel/Dialog/Title";
+constexpr const char* kLocations = "/ParkPanelsCanvas/panel/Dialog/Title";
+constexpr const char* kSettings = "/ParkPanelsCanvas/menuPanel/Dialog/SoundRow";
+constexpr const char* kRate = "/ParkPanelsCanvas/ratePanel/Dialog/Title";
+constexpr const char* kEntries = "/ParkPanelsCanvas/panel/Dialog/Entries/";
+constexpr const char* kBuoys = "/ParkPanelsCanvas/menuPanel/Dialog/Scroll/menuScroll/Buoys";
 
 class ParkPanelsProgramTest : public testing_support::GameProgramTest {
  protected:
@@ -140,7 +140,7 @@ TEST_F(ParkPanelsProgramTest, TheRatingPromptFollowsANewSlidesPanelAndLaterClose
   EXPECT_EQ(DumpNode(ReadDump("waiting"), kRate), nullptr) << "five seconds after the close";
   const nlohmann::json prompt = ReadDump("prompt");
   EXPECT_EQ(DumpText(prompt, kRate), "Enjoying your park?");
-  EXPECT_EQ(DumpText(prompt, "/ratePanel/Window/laterBtn/Label"), "Later");
+  EXPECT_EQ(DumpText(prompt, "/ratePanel/Dialog/laterBtn/Label"), "Later");
   EXPECT_EQ(DumpNode(ReadDump("later"), kRate), nullptr);
 }
 

@@ -1,7 +1,7 @@
 #include "park/menus/locations_menu.h"
 
 #include "park/core/event_manager.h"
-#include "park/menus/panel_pop.h"
+#include "park/menus/panel_popup.h"
 
 void LocationsMenu::OnEnable() {
   KeepWhileEnabled(
@@ -18,12 +18,12 @@ void LocationsMenu::OnDisable() {
 }
 
 void LocationsMenu::OpenPanel() {
-  PanelPop::Show(panel.get());
+  PanelPopup::Show(panel.get());
   PlayMenuSfx(openPanelSfx);
 }
 
 void LocationsMenu::ClosePanel() {
-  PanelPop::Hide(panel.get());
+  PanelPopup::Hide(panel.get());
   PlayMenuSfx(buttonClickSfx);
   EventManager::TriggerEvent(EventKind::CLOSE_LOCATIONS);
 }

@@ -3,7 +3,7 @@
 #include "engine/core/instantiate.h"
 #include "park/core/event_manager.h"
 #include "park/core/game_manager.h"
-#include "park/menus/panel_pop.h"
+#include "park/menus/panel_popup.h"
 
 void OrnamentsMenu::OnEnable() {
   for (EventKind refresh : {EventKind::UPGRADE_ORNAMENT, EventKind::PLAYER_SOFT_CURRENCY_UPDATED,
@@ -57,12 +57,12 @@ void OrnamentsMenu::UpdateButtonStates() {
 }
 
 void OrnamentsMenu::OpenPanel() {
-  PanelPop::Show(menuPanel.get());
+  PanelPopup::Show(menuPanel.get());
   PlayMenuSfx(openPanelSfx);
 }
 
 void OrnamentsMenu::ClosePanel() {
-  PanelPop::Hide(menuPanel.get());
+  PanelPopup::Hide(menuPanel.get());
   PlayMenuSfx(buttonClickSfx);
   EventManager::TriggerEvent(EventKind::CLOSE_ORNAMENT_MENU);
 }

@@ -5,7 +5,7 @@
 #include "park/analytics/analytics_manager.h"
 #include "park/core/event_manager.h"
 #include "park/core/game_manager.h"
-#include "park/menus/panel_pop.h"
+#include "park/menus/panel_popup.h"
 #include "platform/store/store_page.h"
 
 void Rate::OnEnable() {
@@ -32,7 +32,7 @@ void Rate::OpenRate() {
   if (GameManager::CurrentPlayLv() <= kLevelAbove) {
     return;
   }
-  PanelPop::Show(ratePanel.get());
+  PanelPopup::Show(ratePanel.get());
   PlayMenuSfx(openPanelSfx);
   canOpenPanel = false;
   Invoke("AllowOpenPanelNextTimeInSeconds", kReopenAfterSeconds,
@@ -55,7 +55,7 @@ void Rate::OnClickYes() {
   PlayMenuSfx(buttonClickSfx);
   RememberAnswered();
   platform::StorePage::OpenDetails(engine::Application::identifier());
-  PanelPop::Hide(ratePanel.get());
+  PanelPopup::Hide(ratePanel.get());
   if (AnalyticsManager::Instance != nullptr) {
     AnalyticsManager::Instance->SendEvent("RateYesPressed");
   }
@@ -66,7 +66,7 @@ void Rate::Answer(const char* analyticsEvent, bool forGood) {
   if (forGood) {
     RememberAnswered();
   }
-  PanelPop::Hide(ratePanel.get());
+  PanelPopup::Hide(ratePanel.get());
   if (AnalyticsManager::Instance != nullptr) {
     AnalyticsManager::Instance->SendEvent(analyticsEvent);
   }

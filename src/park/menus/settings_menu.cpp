@@ -4,7 +4,7 @@
 #include "park/audio/vibrations_manager.h"
 #include "park/core/event_manager.h"
 #include "park/core/game_manager.h"
-#include "park/menus/panel_pop.h"
+#include "park/menus/panel_popup.h"
 
 void SettingsMenu::OnEnable() {
   OnClick(vibrationBtn, [this] { ToggleVibration(); });
@@ -30,12 +30,12 @@ void SettingsMenu::Start() {
 }
 
 void SettingsMenu::OpenSettingsMenu() {
-  PanelPop::Show(menuPanel.get());
+  PanelPopup::Show(menuPanel.get());
   PlayMenuSfx(openPanelSfx);
 }
 
 void SettingsMenu::CloseSettingsMenu() {
-  PanelPop::Hide(menuPanel.get());
+  PanelPopup::Hide(menuPanel.get());
   PlayMenuSfx(closePanelSfx);
 }
 

@@ -42,12 +42,12 @@ void BuildLocationsPanel(const PanelContext& context) {
     return;
   }
   menu->panel = view.root()->gameObject();
-  menu->closeBtn = Bind<engine::ui::Button>(view, "Window/closeBtn");
+  menu->closeBtn = Bind<engine::ui::Button>(view, "Dialog/closeBtn");
   menu->backgroundCloseBtn = Bind<engine::ui::Button>(view, "backgroundCloseBtn");
   menu->openPanelSfx = context.openSfx;
   menu->buttonClickSfx = context.clickSfx;
   for (const LocationParameters& location : context.content.park.globalSettings.locations) {
-    BuildEntry(context, location, view.Rect("Window/Entries"));
+    BuildEntry(context, location, view.Rect("Dialog/Entries"));
   }
 }
 

@@ -66,11 +66,11 @@ void BuildOrnamentsPanel(const PanelContext& context) {
     return;
   }
   menu->menuPanel = view.root()->gameObject();
-  menu->closeBtn = Bind<engine::ui::Button>(view, "Window/closeBtn");
+  menu->closeBtn = Bind<engine::ui::Button>(view, "Dialog/closeBtn");
   menu->backPanelBtn = Bind<engine::ui::Button>(view, "backPanelBtn");
   menu->openPanelSfx = context.openSfx;
   menu->buttonClickSfx = context.clickSfx;
-  menu->menuScroll = engine::Ref<engine::Transform>(view.Rect("Window/Scroll/menuScroll"));
+  menu->menuScroll = engine::Ref<engine::Transform>(view.Rect("Dialog/Scroll/menuScroll"));
   menu->menuElementTemplate = BuildElementTemplate(context);
 }
 

@@ -12,9 +12,9 @@ void BuildSettingsPanel(const PanelContext& context) {
     return;
   }
   menu->menuPanel = view.root()->gameObject();
-  menu->vibrationBtn = Bind<engine::ui::Button>(view, "Window/VibrationRow/vibrationBtn");
-  menu->soundBtn = Bind<engine::ui::Button>(view, "Window/SoundRow/soundBtn");
-  menu->closeBtn = Bind<engine::ui::Button>(view, "Window/closeBtn");
+  menu->vibrationBtn = Bind<engine::ui::Button>(view, "Dialog/VibrationRow/vibrationBtn");
+  menu->soundBtn = Bind<engine::ui::Button>(view, "Dialog/SoundRow/soundBtn");
+  menu->closeBtn = Bind<engine::ui::Button>(view, "Dialog/closeBtn");
   menu->openPanelSfx = context.openSfx;
   menu->closePanelSfx = context.closeSfx;
   menu->buttonClickSfx = context.clickSfx;
@@ -29,9 +29,9 @@ void BuildRatePanel(const PanelContext& context) {
     return;
   }
   rate->ratePanel = view.root()->gameObject();
-  rate->laterBtn = Bind<engine::ui::Button>(view, "Window/laterBtn");
-  rate->neverBtn = Bind<engine::ui::Button>(view, "Window/neverBtn");
-  rate->yesBtn = Bind<engine::ui::Button>(view, "Window/yesBtn");
+  rate->laterBtn = Bind<engine::ui::Button>(view, "Dialog/laterBtn");
+  rate->neverBtn = Bind<engine::ui::Button>(view, "Dialog/neverBtn");
+  rate->yesBtn = Bind<engine::ui::Button>(view, "Dialog/yesBtn");
   rate->openPanelSfx = context.openSfx;
   rate->buttonClickSfx = context.clickSfx;
 }

@@ -6,7 +6,7 @@
 #include "park/menus/locations_manager.h"
 #include "park/menus/locations_menu.h"
 #include "park/menus/locations_menu_element.h"
-#include "park/menus/panel_pop.h"
+#include "park/menus/panel_popup.h"
 #include "scenes/park_panels/park_panels_fixture.h"
 
 namespace {
@@ -148,7 +148,7 @@ TEST_F(LocationsPanelTest, ALevelUpOpensTheEntryAtOnceAndTheFirstPressUnlocksIt)
 
   Press(second->button);
   EXPECT_EQ(game->currentLocationNumber(), 1);
-  EXPECT_FALSE(PanelPop::IsShown(menu->panel.get())) << "closes after the switch";
+  EXPECT_FALSE(PanelPopup::IsOpen(menu->panel.get())) << "closes after the switch";
   StepFrames(2);
   EXPECT_EQ(shownWorld()->locationNumber, 1);
 
@@ -194,7 +194,7 @@ TEST_F(LocationsPanelTest, TheManagerShowsOnlyTheCurrentLocationsRoot) {
 TEST_F(LocationsPanelTest, BothCloseButtonsCloseIt) {
   for (auto* close : {&menu->closeBtn, &menu->backgroundCloseBtn}) {
     Open();
-    EXPECT_TRUE(PanelPop::IsShown(menu->panel.get()));
+    EXPECT_TRUE(PanelPopup::IsOpen(menu->panel.get()));
     Press(*close);
     StepSeconds(0.4);
     EXPECT_FALSE(Shown(menu->panel));

@@ -7,7 +7,7 @@
 #include "park/core/nice_currency_format.h"
 #include "park/menus/ornaments_manager.h"
 #include "park/menus/ornaments_menu.h"
-#include "park/menus/panel_pop.h"
+#include "park/menus/panel_popup.h"
 #include "scenes/park_panels/park_panels_fixture.h"
 
 namespace {
@@ -139,9 +139,9 @@ TEST_F(OrnamentsPanelTest, OpensOnItsEventWithOneEntryPerOrnamentAndClosesFromEi
   for (auto* close : {&menu->closeBtn, &menu->backPanelBtn}) {
     Raise(EventKind::OPEN_ORNAMENT_MENU);
     StepSeconds(0.5);
-    EXPECT_TRUE(PanelPop::IsShown(menu->menuPanel.get()));
+    EXPECT_TRUE(PanelPopup::IsOpen(menu->menuPanel.get()));
     Press(*close);
-    EXPECT_FALSE(PanelPop::IsShown(menu->menuPanel.get())) << "untouchable at once";
+    EXPECT_FALSE(PanelPopup::IsOpen(menu->menuPanel.get())) << "untouchable at once";
     StepSeconds(0.5);
     EXPECT_FALSE(Shown(menu->menuPanel)) << "gone once it has faded";
   }

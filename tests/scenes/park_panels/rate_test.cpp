@@ -4,7 +4,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/prefs.h"
-#include "park/menus/panel_pop.h"
+#include "park/menus/panel_popup.h"
 #include "park/menus/rate.h"
 #include "platform/store/store_page.h"
 #include "scenes/park_panels/park_panels_fixture.h"
@@ -19,7 +19,7 @@ class RateTest : public ParkPanelsTest {
     ASSERT_NE(rate, nullptr);
     SetLevel(5);
   }
-  bool Prompted() const { return PanelPop::IsShown(rate->ratePanel.get()); }
+  bool Prompted() const { return PanelPopup::IsOpen(rate->ratePanel.get()); }
   // A new-slide panel closes and the prompt's delay passes.
   void SlidePanelCloses() {
     Raise(EventKind::NEW_SLIDE_CLOSE);

@@ -6,7 +6,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "park/audio/audio_manager.h"
-#include "park/menus/panel_pop.h"
+#include "park/menus/panel_popup.h"
 #include "park/menus/settings_menu.h"
 #include "scenes/park_panels/park_panels_fixture.h"
 
@@ -84,12 +84,12 @@ TEST_F(SettingsMenuTest, TheVibrationToggleFlipsItsSettingAndPicture) {
 }
 
 TEST_F(SettingsMenuTest, OpensOnItsEventAndClosesFromItsButton) {
-  EXPECT_TRUE(PanelPop::IsShown(menu->menuPanel.get()));
+  EXPECT_TRUE(PanelPopup::IsOpen(menu->menuPanel.get()));
   Press(menu->closeBtn);
   StepSeconds(0.4);
   EXPECT_FALSE(Shown(menu->menuPanel));
   Raise(EventKind::OPEN_SETTINGS_MENU);
-  EXPECT_TRUE(PanelPop::IsShown(menu->menuPanel.get()));
+  EXPECT_TRUE(PanelPopup::IsOpen(menu->menuPanel.get()));
 }
 
 }  // namespace

@@ -78,6 +78,8 @@ TEST_F(ParkPanelsProgramTest, EveryPanelOpensFromItsButtonAndCloses) {
   EXPECT_EQ(DumpNode(ReadDump("ornamentsClosed"), kOrnaments), nullptr);
   const nlohmann::json locations = ReadDump("locations");
   EXPECT_EQ(DumpText(locations, kLocations), "Locations");
+  EXPECT_EQ(DumpText(locations, "/Location 1/Name"), "Splashfall");
+  EXPECT_EQ(DumpText(locations, "/Location 2/Name"), "Palm Lagoon") << "the castle's name";
   EXPECT_NE(DumpText(locations, "/Location 1/Info/infoTxt").find("/sec"), std::string::npos);
   EXPECT_EQ(DumpText(locations, "/Location 2/buttonlockedPanel/levelTxt"), "Level 20");
   EXPECT_EQ(DumpText(locations, "/Location 3/buttonlockedPanel/levelTxt"), "Level 35");

@@ -1,3 +1,4 @@
+#include <cctype>
 #include <string>
 
 #include "park/menus/locations_manager.h"
@@ -9,16 +10,36 @@
 namespace scenes {
 namespace {
 
+// The name painted over the location's castle gate ("PALM LAGOON"), as a title ("Palm
+// Lagoon"); "Location N" where the world has none.
+std::string DisplayName(const GameContent& content, int32_t number) {
+  for (const ParkWorldData& world : content.worlds) {
+    if (world.locationNumber != number || world.castle.title.empty()) {
+      continue;
+    }
+    std::string name = world.castle.title;
+    bool wordStart = true;
+    for (char& c : name) {
+      const auto letter = static_cast<unsigned char>(c);
+      c = static_cast<char>(wordStart ? std::toupper(letter) : std::tolower(letter));
+      wordStart = c == ' ';
+    }
+    return name;
+  }
+  return "Location " + std::to_string(number + 1);
+}
+
 void BuildEntry(const PanelContext& context, const LocationParameters& location,
                 engine::Transform* entries) {
   engine::ui::TemplateView view = context.library.Instantiate("location_element", entries);
   if (!view) {
     return;
   }
+  // The entry is named after its location number, so scripts find it whatever it shows.
   engine::GameObject* root = view.root()->gameObject();
   root->name = "Location " + std::to_string(location.number + 1);
   if (auto* name = view.Find<engine::ui::Text>("Name")) {
-    name->SetText(root->name);
+    name->SetText(DisplayName(context.content, location.number));
   }
   // Enabled, and refreshed, each time the panel opens.
   auto* entry = root->AddComponent<LocationsMenuElement>();

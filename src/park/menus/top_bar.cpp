@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/tween/ease.h"
+#include "engine/tween/transform_tweens.h"
 #include "park/core/event_manager.h"
 #include "park/core/game_manager.h"
 #include "park/core/nice_currency_format.h"
@@ -92,13 +94,22 @@ void TopBar::Settings() {
 }
 
 void TopBar::LevelUp() {
-  if (lvlUpBtn) {
-    lvlUpBtn->gameObject()->SetActive(true);
+  if (!lvlUpBtn) {
+    return;
+  }
+  lvlUpBtn->gameObject()->SetActive(true);
+  if (!pulse_.IsActive()) {
+    pulse_ = engine::tween::DOScale(lvlUpBtn->transform(), kPulseScale, kPulseSeconds)
+                 .SetEase(engine::tween::Ease::InOutQuad)
+                 .SetLoops(-1, engine::tween::LoopType::Yoyo)
+                 .SetUpdate(true);
   }
 }
 
 void TopBar::LevelUpButtonPressed() {
   if (lvlUpBtn) {
+    pulse_.Kill();
+    lvlUpBtn->transform()->SetLocalScale(glm::vec3(1.0f));
     lvlUpBtn->gameObject()->SetActive(false);
   }
   EventManager::TriggerEvent(EventKind::OPEN_LEVEL_UP);

@@ -15,6 +15,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/reference_visitor.h"
 #include "engine/tween/sequence.h"
+#include "engine/tween/tween_handle.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -23,6 +24,9 @@
 class TopBar : public engine::Component {
  public:
   static constexpr float kCoinCountSeconds = 0.35f;
+  // The level-up button breathes while it waits to be pressed.
+  static constexpr float kPulseScale = 1.08f;
+  static constexpr float kPulseSeconds = 0.5f;
 
   TopBar() = default;
   TopBar(const TopBar&) = default;
@@ -50,4 +54,5 @@ class TopBar : public engine::Component {
 
  private:
   engine::tween::Sequence counting_;
+  engine::tween::TweenHandle pulse_;
 };

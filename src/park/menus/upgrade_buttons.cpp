@@ -1,6 +1,8 @@
 #include "park/menus/upgrade_buttons.h"
 
+#include <functional>
 #include <string>
+#include <tuple>
 
 #include "engine/core/instantiate.h"
 #include "engine/core/time.h"
@@ -193,9 +195,12 @@ void UpgradeButtons::SpawnLevelUpText(engine::GameObject* parent) {
   label->SetActive(true);
   engine::Transform* t = label->transform();
   const float y0 = t->position().y;
+  // The heights are the reference layout's units, so the bounce looks the same on every
+  // screen: world space is the screen's pixels.
+  const float unit = parent->transform()->lossyScale().y;
   engine::tween::Sequence bounce = engine::tween::NewSequence();
   for (float height : kBounceHeights) {
-    bounce.Append(engine::tween::DOMoveY(t, y0 + height, kBounceStepSeconds));
+    bounce.Append(engine::tween::DOMoveY(t, y0 + height * unit, kBounceStepSeconds));
   }
   if (auto* text = label->GetComponent<engine::ui::Text>()) {
     bounce.Append(engine::ui::DOFade(text, 0.0f, kFadeSeconds));

@@ -11,7 +11,6 @@
 // carries its level label, child 1 its price label (the first text in its subtree).
 // `levelUpTextTemplate` is an inactive object with a text.
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -22,7 +21,8 @@
 
 class UpgradeButtons : public engine::Component {
  public:
-  // The floating label's bounce: world-height steps over the button, 0.2 s each.
+  // The floating label's bounce: heights over the button in the reference layout's units
+  // (1080 × 1920), 0.2 s each.
   static constexpr float kBounceHeights[] = {80.0f, 65.0f, 75.0f, 65.0f};
   static constexpr float kBounceStepSeconds = 0.2f;
   static constexpr float kFadeSeconds = 0.2f;

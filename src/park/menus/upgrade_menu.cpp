@@ -1,5 +1,6 @@
 #include "park/menus/upgrade_menu.h"
 
+#include <functional>
 #include <string>
 
 #include "engine/core/instantiate.h"

@@ -10,7 +10,6 @@
 // in its subtree; `levelUpTemplate` is an inactive object with a text; `castlePlusAnimator`
 // has the trigger "Start".
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "engine/anim/animator.h"

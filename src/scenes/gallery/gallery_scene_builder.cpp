@@ -9,8 +9,8 @@
 #include "scenes/gallery/gallery_layouts.h"
 #include "scenes/gallery/gallery_lists.h"
 #include "scenes/gallery/gallery_world.h"
-#include "scenes/gallery/page_fitter.h"
 #include "scenes/game_content.h"
+#include "scenes/ui/page_fitter.h"
 
 namespace scenes {
 namespace {
@@ -45,7 +45,7 @@ void BuildGalleryScene() {
     return;
   }
   engine::GameObject* canvas = page.root()->gameObject();
-  canvas->AddComponent<gallery::PageFitter>();
+  canvas->AddComponent<PageFitter>();
   auto* index = canvas->AddComponent<gallery::GalleryIndex>();
   for (const CardBinding& card : kCards) {
     card.bind({page, std::string("Page/") + card.name, kit}, *index);

@@ -10,6 +10,7 @@
 #include "park/menus/upgrade_menu.h"
 #include "park/sim/speed_controller.h"
 #include "scenes/hud/castle_plus_controller.h"
+#include "scenes/ui/page_fitter.h"
 
 namespace scenes {
 namespace {
@@ -163,6 +164,7 @@ bool BuildHud(const GameContent& content, const engine::ui::TemplateLibrary& lib
   }
   GameObject* canvas = hud.root()->gameObject();
   canvas->SetActive(false);
+  canvas->AddComponent<PageFitter>();  // a wide window keeps the whole portrait layout
   const PanelSounds sounds{content.sounds.Get("pop"), content.sounds.Get("click"),
                            content.sounds.Get("coin"), content.sounds.Get("whoosh")};
   BindTopBar(hud);

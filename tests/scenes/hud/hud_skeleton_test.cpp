@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
+#include "park/sim/speed_booster_query.h"
 #include "park/sim/speed_controller.h"
 #include "scenes/hud/hud_fixture.h"
 
@@ -44,11 +45,25 @@ TEST_F(HudOpenersTest, ThePuzzleButtonIsThereAndRaisesNothingYet) {
   EXPECT_TRUE(recorder->heard.empty());
 }
 
-TEST_F(HudOpenersTest, TheBoostButtonSpeedsTheParkUp) {
-  recorder->heard.clear();
-  Tap("boostBtn");
-  EXPECT_EQ(Heard(EventKind::START_BOOST), 1);
-  EXPECT_FLOAT_EQ(engine::Time::timeScale, SpeedController::kTapScale);
+TEST_F(HudOpenersTest, TheBoostButtonSpeedsTheParkUpByRideSpeedAndTheSpeedBooster) {
+  struct Case {
+    int32_t speedLevel;
+    bool speedBooster;  // answered through the query the round boosters will install
+    float scale;
+  };
+  for (const Case& c : {Case{19, false, 1.75f}, Case{20, false, 1.4f}, Case{3, true, 3.5f}}) {
+    location().slidingPeriodLevel = c.speedLevel;
+    SpeedBoosterQuery::SetSource([&c] { return c.speedBooster; });
+    recorder->heard.clear();
+    Tap("boostBtn");
+    EXPECT_EQ(Heard(EventKind::START_BOOST), 1);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, c.scale) << c.speedLevel;
+    StepSeconds(SpeedController::kBoostSeconds / c.scale + 0.1);
+    EXPECT_EQ(Heard(EventKind::STOP_BOOST), 1);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, c.speedBooster ? 2.0f : 1.0f);
+    engine::Time::timeScale = 1.0f;
+  }
+  SpeedBoosterQuery::SetSource({});
 }
 
 }  // namespace

@@ -69,12 +69,14 @@ TEST_F(TopBarTest, ALevelUpShowsTheButtonWhichOpensTheLevelUpPanelOnce) {
   game->AddProgress(8.0f);
   game->AddProgress(15.0f);
   EXPECT_EQ(TextOf("levelTxt"), "Level 2");
-  StepFrames(1);
+  StepSeconds(TopBar::kPulseSeconds * 0.5);
   ASSERT_TRUE(Node("lvlUpBtn")->activeSelf());
+  EXPECT_GT(Node("lvlUpBtn")->transform()->localScale().x, 1.0f) << "it pulses while it waits";
   recorder->heard.clear();
   Tap("lvlUpBtn");
   EXPECT_EQ(Heard(EventKind::OPEN_LEVEL_UP), 1);
   EXPECT_FALSE(Node("lvlUpBtn")->activeSelf());
+  EXPECT_EQ(Node("lvlUpBtn")->transform()->localScale().x, 1.0f);
   EXPECT_TRUE(Node("LevelUp/lvlUpPanel")->activeSelf());
 }
 

@@ -107,11 +107,15 @@ TEST_F(UpgradeButtonsTest, TheFloatingLabelBouncesUpOnlyAfterTheFirstSecondAndGo
   StepFrames(1);
   ASSERT_EQ(labels(), bare + 1);
   engine::Transform* label = Node("upgradeSpeedBtn")->transform()->GetChild(bare);
-  const float top = engine::ui::RectTransform::Of(Node("upgradeSpeedBtn"))->GetWorldCorners()[1].y;
+  auto* button = engine::ui::RectTransform::Of(Node("upgradeSpeedBtn"));
+  const auto corners = button->GetWorldCorners();
+  const float middle = (corners[0].y + corners[2].y) * 0.5f;  // where the label starts
+  const float unit = button->lossyScale().y;  // half a pixel a unit on a 540-pixel screen
+  ASSERT_FLOAT_EQ(unit, 0.5f);
   StepFrames(5);  // the first bounce step ends 0.2 s after the frame it began in
-  EXPECT_NEAR(label->position().y, top + UpgradeButtons::kBounceHeights[0], 1.0f);
+  EXPECT_NEAR(label->position().y, middle + UpgradeButtons::kBounceHeights[0] * unit, 1.0f);
   StepFrames(6);
-  EXPECT_NEAR(label->position().y, top + UpgradeButtons::kBounceHeights[1], 1.0f);
+  EXPECT_NEAR(label->position().y, middle + UpgradeButtons::kBounceHeights[1] * unit, 1.0f);
   StepSeconds(0.9);
   EXPECT_EQ(labels(), bare) << "gone a second after it came";
 }

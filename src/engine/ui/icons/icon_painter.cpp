@@ -112,6 +112,63 @@ bool InGear(glm::vec2 p) {
   return (r <= 0.7f || tooth) && r >= 0.3f;
 }
 
+// A keep with a gate between two taller towers, each crowned with battlements.
+bool InCastle(glm::vec2 p) {
+  const auto crenellated = [&](float left, float right, float top) {
+    const bool body = p.x >= left && p.x <= right && p.y >= -0.8f && p.y <= top;
+    const float merlon = (right - left) / 3.0f;
+    const bool gap = std::fmod(p.x - left, merlon * 2.0f) > merlon;
+    const bool merlons = p.x >= left && p.x <= right && p.y > top && p.y <= top + 0.16f && !gap;
+    return body || merlons;
+  };
+  const bool gate = std::abs(p.x) <= 0.16f && p.y <= -0.32f &&
+                    (p.y <= -0.45f || glm::length(p - glm::vec2(0.0f, -0.45f)) <= 0.16f);
+  const bool towers = crenellated(-0.85f, -0.4f, 0.5f) || crenellated(0.4f, 0.85f, 0.5f);
+  return (towers || crenellated(-0.4f, 0.4f, 0.14f)) && !gate;
+}
+
+bool InBolt(glm::vec2 p) {
+  const std::array<glm::vec2, 6> corners = {{{0.22f, 0.95f},
+                                             {-0.5f, -0.08f},
+                                             {-0.02f, -0.08f},
+                                             {-0.22f, -0.95f},
+                                             {0.5f, 0.12f},
+                                             {0.02f, 0.12f}}};
+  return InPolygon(p, corners);
+}
+
+// A round head with a hole, narrowing to a point at the bottom.
+bool InPin(glm::vec2 p) {
+  const glm::vec2 centre{0.0f, 0.25f};
+  const float head = glm::length(p - centre);
+  const std::array<glm::vec2, 3> point = {{{-0.5f, 0.05f}, {0.5f, 0.05f}, {0.0f, -0.92f}}};
+  return (head <= 0.6f || InPolygon(p, point)) && head >= 0.24f;
+}
+
+bool InGrid(glm::vec2 p) {
+  constexpr float kCell = 0.6f;
+  constexpr float kTile = 0.25f;  // half a tile's side
+  for (int row = -1; row <= 1; ++row) {
+    for (int column = -1; column <= 1; ++column) {
+      const glm::vec2 tile{static_cast<float>(column) * kCell, static_cast<float>(row) * kCell};
+      if (InRoundedBox(p - tile, {kTile, kTile}, 0.07f)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// A ticket with a notch in each end and a row of perforations near one end.
+bool InTicket(glm::vec2 p) {
+  const bool body = InRoundedBox(p, {0.9f, 0.52f}, 0.1f);
+  const bool notch = glm::length(p - glm::vec2(-0.9f, 0.0f)) <= 0.2f ||
+                     glm::length(p - glm::vec2(0.9f, 0.0f)) <= 0.2f;
+  const bool perforation =
+      std::abs(p.x - 0.38f) <= 0.05f && std::fmod(std::abs(p.y) + 0.06f, 0.24f) < 0.12f;
+  return body && !notch && !perforation;
+}
+
 glm::vec4 ShadeCoin(glm::vec2 p) {
   constexpr glm::vec4 kRim{0.78f, 0.5f, 0.05f, 1.0f};
   constexpr glm::vec4 kFace{1.0f, 0.8f, 0.15f, 1.0f};
@@ -165,6 +222,16 @@ Inside MaskOf(IconShape shape) {
         return NearSegment(p, {-0.6f, -0.6f}, {0.6f, 0.6f}, 0.15f) ||
                NearSegment(p, {-0.6f, 0.6f}, {0.6f, -0.6f}, 0.15f);
       };
+    case IconShape::Castle:
+      return InCastle;
+    case IconShape::Bolt:
+      return InBolt;
+    case IconShape::Pin:
+      return InPin;
+    case IconShape::Grid:
+      return InGrid;
+    case IconShape::Ticket:
+      return InTicket;
     case IconShape::Coin:
       break;
   }

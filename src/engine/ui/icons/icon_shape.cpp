@@ -21,6 +21,11 @@ constexpr std::array<std::pair<IconShape, std::string_view>, kIconShapeCount> kN
     {IconShape::ArrowDown, "arrow_down"},
     {IconShape::Gear, "gear"},
     {IconShape::Close, "close"},
+    {IconShape::Castle, "castle"},
+    {IconShape::Bolt, "bolt"},
+    {IconShape::Pin, "pin"},
+    {IconShape::Grid, "grid"},
+    {IconShape::Ticket, "ticket"},
 }};
 
 }  // namespace

@@ -22,9 +22,14 @@ enum class IconShape {
   ArrowDown,
   Gear,
   Close,
+  Castle,  // a keep between two towers
+  Bolt,    // a lightning bolt: speed, a boost
+  Pin,     // a map pin: a place to go
+  Grid,    // three by three tiles: a word puzzle
+  Ticket,  // an admission ticket with notched ends
 };
 
-inline constexpr size_t kIconShapeCount = 14;
+inline constexpr size_t kIconShapeCount = 19;
 
 std::optional<IconShape> IconShapeFromName(std::string_view name);
 std::string_view IconShapeName(IconShape shape);

@@ -12,11 +12,12 @@ namespace {
 using engine::ui::IconPainter;
 using engine::ui::IconShape;
 
-constexpr IconShape kAll[] = {IconShape::Disc,       IconShape::Ring,    IconShape::Rounded,
-                              IconShape::Coin,       IconShape::Lock,    IconShape::Star,
-                              IconShape::Check,      IconShape::Plus,    IconShape::ArrowLeft,
-                              IconShape::ArrowRight, IconShape::ArrowUp, IconShape::ArrowDown,
-                              IconShape::Gear,       IconShape::Close};
+constexpr IconShape kAll[] = {
+    IconShape::Disc,      IconShape::Ring,       IconShape::Rounded, IconShape::Coin,
+    IconShape::Lock,      IconShape::Star,       IconShape::Check,   IconShape::Plus,
+    IconShape::ArrowLeft, IconShape::ArrowRight, IconShape::ArrowUp, IconShape::ArrowDown,
+    IconShape::Gear,      IconShape::Close,      IconShape::Castle,  IconShape::Bolt,
+    IconShape::Pin,       IconShape::Grid,       IconShape::Ticket};
 
 std::vector<uint8_t> Bytes(const engine::render::Image& image) {
   std::vector<uint8_t> bytes;

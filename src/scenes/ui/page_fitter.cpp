@@ -1,9 +1,9 @@
-#include "scenes/gallery/page_fitter.h"
+#include "scenes/ui/page_fitter.h"
 
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/screen.h"
 
-namespace scenes::gallery {
+namespace scenes {
 
 void PageFitter::Update() {
   auto* scaler = GetComponent<engine::ui::CanvasScaler>();
@@ -16,4 +16,4 @@ void PageFitter::Update() {
   scaler->matchWidthOrHeight = wider ? 1.0f : 0.0f;
 }
 
-}  // namespace scenes::gallery
+}  // namespace scenes

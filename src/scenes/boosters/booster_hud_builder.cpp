@@ -70,7 +70,8 @@ void BindOffer(const TemplateView& v, RoundBoosterManager& manager) {
   }
   parent->AddComponent<engine::anim::Animator>(OfferSlideController());
   manager.parent = parent;
-  manager.pulseAnimator = slideObject->AddComponent<engine::anim::Animator>(OfferBounceController());
+  manager.pulseAnimator =
+      slideObject->AddComponent<engine::anim::Animator>(OfferBounceController());
   const std::string button = slide + "/Pulse/offerBtn";
   manager.videoWaitingProgressbar = v.Find<Image>(button + "/videoWaitingProgressbar");
   manager.iconImage1 = v.Find<Image>(button + "/iconImage1");

@@ -12,7 +12,7 @@ namespace scenes {
 
 inline constexpr float kOfferSlideSeconds = 0.45f;
 inline constexpr float kOfferSlideDistance = 420.0f;  // canvas units: the offer's width and more
-inline constexpr float kOfferBounceSeconds = 0.8f;     // one throb
+inline constexpr float kOfferBounceSeconds = 0.8f;    // one throb
 
 std::shared_ptr<const engine::anim::AnimatorController> OfferSlideController();
 std::shared_ptr<const engine::anim::AnimatorController> OfferBounceController();

@@ -151,4 +151,12 @@ TEST_F(DroneTest, AFlightOnRealTimeEndsAtTheLastTouchAndReturnsHome) {
   EXPECT_LT(drone->timer, 0.5f);  // counting again from 0 since it landed
 }
 
+TEST_F(DroneTest, TheNextFlightFollowsPeriodSecondsOfPlayAfterTheLanding) {
+  LoadEverything();
+  ASSERT_TRUE(StepUntil([&] { return drone->droneBtn->interactable(); }, 13.0));
+  ASSERT_TRUE(StepUntil([&] { return drone->timerActive; }, 8.0));  // landed at home
+  const double wait = SecondsUntil([&] { return drone->droneBtn->interactable(); }, 30.0);
+  EXPECT_NEAR(wait, drone->period, 0.1);
+}
+
 }  // namespace

@@ -206,3 +206,46 @@ TEST_F(RoundBoosterTest, TheAdRewardStartsTheLastOfferedBoosterInAnyState) {
 }
 
 }  // namespace
+
+namespace {
+
+// Copies of the star template under the offer, and whether each sits within the ranges.
+struct Stars {
+  int count = 0;
+  bool inRange = true;
+};
+
+Stars StarsUnder(const engine::GameObject& parent, float rangeX, float rangeY) {
+  Stars stars;
+  for (size_t i = 0; i < parent.transform()->childCount(); ++i) {
+    const engine::Transform* child = parent.transform()->GetChild(i);
+    if (child->gameObject()->name != "star") {
+      continue;
+    }
+    ++stars.count;
+    const glm::vec3 at = child->localPosition();
+    stars.inRange = stars.inRange && std::abs(at.x) <= rangeX && std::abs(at.y) <= rangeY;
+  }
+  return stars;
+}
+
+TEST_F(RoundBoosterTest, StarsSparkleFromASecondAfterTheOfferEachForHalfASecond) {
+  const auto& stars = *manager->shiningStars;
+  manager->ShowBooster();
+  StepSeconds(0.9);
+  EXPECT_EQ(StarsUnder(*manager->parent, stars.rangeX, stars.rangeY).count, 0);
+  StepSeconds(0.2);
+  EXPECT_EQ(StarsUnder(*manager->parent, stars.rangeX, stars.rangeY).count, 1);
+  for (int i = 0; i < 6; ++i) {
+    StepSeconds(0.25);
+    const Stars now = StarsUnder(*manager->parent, stars.rangeX, stars.rangeY);
+    EXPECT_LE(now.count, 2) << "each star is gone half a second after it came";
+    EXPECT_GE(now.count, 1);
+    EXPECT_TRUE(now.inRange);
+  }
+  manager->OnVideoWatched();
+  StepSeconds(0.6);
+  EXPECT_EQ(StarsUnder(*manager->parent, stars.rangeX, stars.rangeY).count, 0);
+}
+
+}  // namespace

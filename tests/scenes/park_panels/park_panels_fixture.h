@@ -44,10 +44,14 @@ class ParkPanelsTest : public ParkSceneTest {
     game->CurrentLocation().softCurrency = coins;
     Raise(EventKind::PLAYER_SOFT_CURRENCY_UPDATED);
   }
-  // Analytics leave after a delay of up to two seconds.
-  std::vector<std::string> SentToA() {
+  // Analytics leave after a delay of up to two seconds. The rest of the park (the drone,
+  // the boosters) reports too, so a test may keep only the names it is about.
+  std::vector<std::string> SentToA(const std::string& prefix = "") {
     StepSeconds(2.5);
-    return testing_support::EventNames(platform::AttributionA::file().path());
+    std::vector<std::string> names =
+        testing_support::EventNames(platform::AttributionA::file().path());
+    std::erase_if(names, [&](const std::string& name) { return !name.starts_with(prefix); });
+    return names;
   }
 
   testing_support::EnvOverride consent{"SPLASHFALL_ADS_CONSENT", "granted"};

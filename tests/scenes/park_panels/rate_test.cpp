@@ -69,7 +69,7 @@ TEST_F(RateTest, LaterAllowsANewPromptOnlyAfterTwoMinutes) {
   SlidePanelCloses();
   EXPECT_TRUE(Prompted());
   EXPECT_EQ(engine::Prefs::GetInt(Rate::kRatedBeforeKey, 0), 0);
-  EXPECT_EQ(SentToA(), std::vector<std::string>{"RateLaterPressed"});
+  EXPECT_EQ(SentToA("Rate"), std::vector<std::string>{"RateLaterPressed"});
 }
 
 struct AnswerCase {
@@ -98,7 +98,7 @@ TEST_P(RateAnswerTest, EndsThePromptsForGood) {
   StepSeconds(Rate::kReopenAfterSeconds + 1.0);
   SlidePanelCloses();
   EXPECT_FALSE(Prompted());
-  EXPECT_EQ(SentToA(), std::vector<std::string>{c.event});
+  EXPECT_EQ(SentToA("Rate"), std::vector<std::string>{c.event});
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, RateAnswerTest,

@@ -32,9 +32,6 @@ class ParkPanelsProgramTest : public testing_support::GameProgramTest {
   Outcome Play(const std::string& name, const std::string& steps) {
     return Run(kPlayer, "--script " + Script(name, steps));
   }
-  std::string DumpAt(double time, const std::string& name) {
-    return "at " + std::to_string(time) + " dump-ui " + Dump(name) + "\n";
-  }
   static std::string TapAt(double time, const std::string& target) {
     return "at " + std::to_string(time) + " tap \"" + target + "\"\n";
   }

@@ -70,6 +70,8 @@ class Park {
     }
     loop_ = std::make_unique<engine::Loop>();
     loop_->Service<engine::render::RenderPass>().skipPictureWorkWhenUndrawn = true;
+    loop_->Service<engine::nav::NavigationSystem>().crowdInterval =
+        engine::nav::NavigationSystem::kUnwatchedCrowdInterval;
     scenes::RegisterScenes(loop_->scenes(), Content());
     loop_->scenes().LoadScene(scenes::kParkScene);
     loop_->Step(kFrame);

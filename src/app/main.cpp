@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/core/settings.h"
+#include "platform/store/store_page.h"
 #include "scenes/game_content.h"
 
 namespace {
@@ -72,6 +73,9 @@ int main(int argc, char** argv) {
   }
   if (!runner.Present(error)) {
     return Fail(error);
+  }
+  if (!options.headless) {
+    platform::StorePage::UseSystemBrowser();
   }
   if (!runner.Start(error)) {
     std::cerr << "splashfall: " << error << "\n\n" << app::HelpText();

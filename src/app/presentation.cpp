@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
 #include "engine/input/input.h"
+#include "engine/nav/navigation_system.h"
 #include "engine/render/components/camera_component.h"
 #include "engine/render/components/render_pass.h"
 #include "engine/render/null_device.h"
@@ -97,6 +98,10 @@ bool Presentation::Attach(bool withSound, std::string& error) {
   // A window shows every frame; headless, only a frame that a screenshot asks for is drawn.
   pass.drawEveryFrame = windowed_;
   pass.skipPictureWorkWhenUndrawn = !windowed_;
+  if (!windowed_) {
+    loop_.Service<engine::nav::NavigationSystem>().crowdInterval =
+        engine::nav::NavigationSystem::kUnwatchedCrowdInterval;
+  }
   loop_.Service<engine::ui::UiSystem>().SetFonts(fonts_.get());
   loop_.Service<engine::ui::EventSystem>().SetSceneRay([](glm::vec2 point) {
     return engine::render::CameraComponent::MainCameraRay(point, engine::ui::Screen::size());

@@ -11,6 +11,7 @@
 #include "park/core/game_manager.h"
 #include "platform/ads/ad_services.h"
 #include "scenes/hud/hud_builder.h"
+#include "scenes/park_panels/park_panels_builder.h"
 #include "scenes/puzzle/puzzle_canvas_builder.h"
 #include "scenes/world/park_worlds_builder.h"
 #include "scenes/world/tap_markers_builder.h"
@@ -49,12 +50,13 @@ void BuildParkScene(const GameContent& content) {
     services.uiFolder = ContentFolder() / "ui";
   });
   AddConfigured<AdvertisementManager>("AdvertisementManager", [](AdvertisementManager&) {});
-  BuildParkWorlds(content);
+  LocationWorlds* worlds = BuildParkWorlds(content);
   const engine::ui::TemplateLibrary library = engine::ui::TemplateLibrary::Load(
       ContentFolder() / "ui", engine::ui::ThemeOptions::FromPrefs());
   BuildHud(content, library);
   puzzle::BuildPuzzle(content, library);
   BuildTapMarkers();
+  BuildParkPanels(content, *worlds);
 }
 
 }  // namespace scenes

@@ -32,9 +32,6 @@ class HudProgramTest : public testing_support::GameProgramTest {
   Outcome Play(const std::string& name, const std::string& steps) {
     return Run(kPlayer, "--script " + Script(name, steps));
   }
-  std::string DumpAt(double time, const std::string& name) {
-    return "at " + std::to_string(time) + " dump-ui " + Dump(name) + "\n";
-  }
   // A player of level 4 one purchase short of level 5 (48 experience needed).
   void OneUpgradeShortOfLevelFive() {
     const auto written =

@@ -52,9 +52,6 @@ class RewardedAdWindowTest : public e2e::GameWindowTest {
                {"SPLASHFALL_ADS_DISPLAY_FAILURE_RATE", "0"},
                {"SPLASHFALL_ADS_CONSENT", "granted"}});
   }
-  bool Click(glm::ivec2 point) const {
-    return window_->MoveTo(point) && window_->Press() && window_->Release();
-  }
   std::optional<Picture> Capture() const { return window_->Capture(); }
 };
 
@@ -63,15 +60,7 @@ TEST_F(RewardedAdWindowTest, ARewardedAdWatchedByMousePaysItsReward) {
     return;
   }
   // The lab's button does nothing until an ad has loaded: press it until the ad is up.
-  const bool shown = e2e::PollUntil(
-      [&] {
-        if (!Click(kRewardedButton)) {
-          return false;
-        }
-        std::optional<Picture> after = window_->CaptureUntil(AdCoversTheWindow, 1s);
-        return after && AdCoversTheWindow(*after);
-      },
-      40s, 200ms);
+  const bool shown = ClickUntilShown(kRewardedButton, AdCoversTheWindow, 40s, 200ms);
   ASSERT_TRUE(shown) << "no rewarded ad covered the window; the game said:\n" << GameOutput();
   std::optional<Picture> counting = Capture();
   ASSERT_TRUE(counting);

@@ -12,7 +12,8 @@
 
 namespace {
 
-// The ad services draw on a canvas of their own, which lives as long as they do.
+// The ad services draw on a canvas of their own, which lives as long as they do; the
+// preloader keeps its loading screen up over the park.
 const std::vector<std::string> kManagers = {
     "EventManager",     "GameManager", "AudioManager", "VibrationsManager",
     "AnalyticsManager", "AdServices",  "Ads Canvas",   "AdvertisementManager"};
@@ -49,7 +50,9 @@ TEST_F(StartupTest, StartupSceneLoadsTheParkWithItsManagers) {
   EXPECT_FALSE(GameManager::Instance->locationSettings.empty());
 
   // Managers survive scene loads; the bus comes first so listeners can find it.
-  EXPECT_EQ(PersistentNames(), kManagers);
+  std::vector<std::string> expected = kManagers;
+  expected.insert(expected.begin(), "Preloader");
+  EXPECT_EQ(PersistentNames(), expected);
   EXPECT_NE(AudioManager::Instance, nullptr);
   EXPECT_NE(VibrationsManager::Instance, nullptr);
   EXPECT_NE(AnalyticsManager::Instance, nullptr);

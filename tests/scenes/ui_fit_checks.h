@@ -1,6 +1,7 @@
 #pragma once
 // Checks that a screen fits a phone: no text spilling out of its rectangle, nothing off
 // the screen, under every theme option.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,15 @@ inline bool UnderMask(const engine::GameObject* object) {
   return false;
 }
 
+inline bool Under(const engine::GameObject* object, const std::vector<std::string>& names) {
+  for (const engine::Transform* t = object->transform(); t != nullptr; t = t->parent()) {
+    if (std::ranges::find(names, t->gameObject()->name) != names.end()) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // Glyph quads carry a pixel of transparent padding round each glyph: two canvas units on a
 // 540-pixel-wide screen, plus one for rounding.
 constexpr float kGlyphPadding = 3.0f;
@@ -61,12 +71,14 @@ inline std::vector<std::string> SpillingTexts(engine::GameObject* canvas) {
   return spilling;
 }
 
-// The elements (outside scrolling viewports) that reach past the screen's edges.
-inline std::vector<std::string> OffScreen(engine::GameObject* canvas) {
+// The elements (outside scrolling viewports and the layers things fly in from, named in
+// `flightLayers`) that reach past the screen's edges.
+inline std::vector<std::string> OffScreen(engine::GameObject* canvas,
+                                          const std::vector<std::string>& flightLayers = {}) {
   const glm::vec2 screen = engine::ui::Screen::size();
   std::vector<std::string> off;
   for (RectTransform* rect : canvas->GetComponentsInChildren<RectTransform>()) {
-    if (UnderMask(rect->gameObject())) {
+    if (UnderMask(rect->gameObject()) || Under(rect->gameObject(), flightLayers)) {
       continue;
     }
     for (const glm::vec3& corner : rect->GetWorldCorners()) {

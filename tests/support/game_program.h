@@ -40,6 +40,10 @@ class GameProgramTest : public ::testing::Test {
     return file.string();
   }
   std::string Dump(const std::string& name) const { return (data / (name + ".json")).string(); }
+  // A script line that writes the UI dump `name` at `time` seconds.
+  std::string DumpAt(double time, const std::string& name) const {
+    return "at " + std::to_string(time) + " dump-ui " + Dump(name) + "\n";
+  }
   nlohmann::json ReadDump(const std::string& name) const {
     std::optional<std::string> text = engine::ReadTextFile(Dump(name));
     return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();

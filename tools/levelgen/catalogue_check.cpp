@@ -21,10 +21,11 @@ CatalogueCheck CheckWrittenCatalogue(const std::filesystem::path& folder,
   Lexigrid::CreateCategoryLevelDatas(catalogue->packInfos);
   check.problems = LevelValidator(blockList).CheckCatalogue(catalogue->packInfos);
 
-  const auto definitionsText = engine::ReadTextFile(folder / "definitions.json");
+  const auto definitionsText = engine::ReadTextFile(folder / catalogue->definitionsFile);
   const auto definitions = nlohmann::json::parse(definitionsText.value_or(""), nullptr, false);
   if (!definitions.is_object()) {
-    check.problems.push_back("definitions.json is missing or not a JSON object");
+    check.problems.push_back("the definitions " + catalogue->definitionsFile +
+                             " are missing or not a JSON object");
   }
   for (const auto& pack : catalogue->packInfos) {
     for (const auto& category : pack.categoryInfos) {

@@ -15,9 +15,11 @@
 #include <vector>
 
 #include "crossword.h"
-#include "seeded_random.h"
+#include "puzzle/utilities/seeded_random.h"
 
 namespace levelgen {
+
+using Lexigrid::SeededRandom;
 
 class CrosswordBuilder {
  public:

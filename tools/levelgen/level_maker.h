@@ -10,9 +10,11 @@
 
 #include "crossword.h"
 #include "letter_counts.h"
-#include "seeded_random.h"
+#include "puzzle/utilities/seeded_random.h"
 
 namespace levelgen {
+
+using Lexigrid::SeededRandom;
 
 struct VocabularyWord {
   std::string word;  // lower case

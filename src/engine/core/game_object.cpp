@@ -46,8 +46,8 @@ GameObject* GameObject::Place(std::unique_ptr<GameObject> object, Transform* par
   return raw;
 }
 
-Transform* GameObject::transform() const {
-  return components_.empty() ? nullptr : static_cast<Transform*>(components_.front().get());
+void GameObject::RememberTransform() {
+  transform_ = components_.empty() ? nullptr : static_cast<Transform*>(components_.front().get());
 }
 
 Scene* GameObject::scene() const {
@@ -89,6 +89,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(component));
+  RememberTransform();
   raw->Sync();
   return raw;
 }
@@ -103,8 +104,10 @@ Component* GameObject::AttachTransform(std::unique_ptr<Component> transform) {
     incoming->SetLocalPosition(old->localPosition());
     incoming->SetLocalRotation(old->localRotation());
     incoming->SetLocalScale(old->localScale());
+    transform_ = incoming;  // the old one may still ask while it goes
     components_.front() = std::move(transform);
   }
+  RememberTransform();
   incoming->Sync();
   return incoming;
 }
@@ -174,6 +177,7 @@ void GameObject::TearDown() {
 
 void GameObject::RemoveComponent(Component* component) {
   std::erase_if(components_, [component](const auto& c) { return c.get() == component; });
+  RememberTransform();
 }
 
 void Destroy(GameObject* object) {

@@ -31,7 +31,7 @@ class GameObject final : public Object {
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool value);
 
-  Transform* transform() const;
+  Transform* transform() const { return transform_; }
   Scene* scene() const;
   GameObject* parent() const { return parent_; }
   size_t childCount() const { return children_.size(); }
@@ -82,6 +82,9 @@ class GameObject final : public Object {
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;  // [0] is the Transform
+  // components_[0], kept at hand: read on every move, pose and particle step.
+  Transform* transform_ = nullptr;
+  void RememberTransform();
 };
 
 // Schedules the object (with its children) or the component for destruction at the end of

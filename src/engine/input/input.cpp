@@ -222,6 +222,11 @@ bool Input::ApplyMouseButton(const InputEvent& event) {
 bool Input::ApplyPointer(const InputEvent& event) {
   const bool mouse = event.pointerId == kMousePointerId;
   if (mouse) {
+    // A move that follows a press or a release in the same frame waits for the next one, so
+    // the press or release is seen where it happened, not where the pointer went after it.
+    if (event.type == InputEventType::PointerMove && (mouse_[0].down || mouse_[0].up)) {
+      return false;
+    }
     mousePresent_ = true;
     if (event.type != InputEventType::PointerMove && !ApplyMouseButton(event)) {
       return false;

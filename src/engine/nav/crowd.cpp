@@ -102,13 +102,9 @@ void Crowd::Configure(int slot, const CrowdAgentSettings& settings, CrowdMotion 
 }
 
 bool Crowd::RequestMove(int slot, glm::vec3 target) {
-  glm::vec3 surface = mesh_.ToSurface(target);
-  glm::vec3 extents = mesh_.settings().searchExtents;
   dtPolyRef ref = 0;
   glm::vec3 nearest;
-  dtStatus status =
-      mesh_.query().findNearestPoly(&surface.x, &extents.x, &mesh_.filter(), &ref, &nearest.x);
-  if (dtStatusFailed(status) || ref == 0) {
+  if (!mesh_.FindNearest(mesh_.ToSurface(target), mesh_.settings().searchExtents, ref, nearest)) {
     return false;
   }
   return crowd_->requestMoveTarget(slot, ref, &nearest.x);

@@ -63,10 +63,19 @@ Crowd& NavMesh::crowd() {
 
 bool NavMesh::FindNearest(glm::vec3 surfacePoint, glm::vec3 halfExtents, unsigned int& ref,
                           glm::vec3& nearest) const {
+  if (const NearestPolyCache::Answer* kept = nearest_.Find(surfacePoint, halfExtents)) {
+    ref = kept->ref;
+    nearest = kept->nearest;
+    return ref != 0;
+  }
   ref = 0;
   dtStatus status =
       query_->findNearestPoly(&surfacePoint.x, &halfExtents.x, filter_.get(), &ref, &nearest.x);
-  return dtStatusSucceed(status) && ref != 0;
+  if (dtStatusFailed(status)) {
+    ref = 0;
+  }
+  nearest_.Keep(surfacePoint, halfExtents, {ref, nearest});
+  return ref != 0;
 }
 
 std::optional<glm::vec3> NavMesh::NearestPoint(glm::vec3 point) const {

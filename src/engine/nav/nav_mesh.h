@@ -13,6 +13,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/nav/nav_mesh_build_settings.h"
+#include "engine/nav/nearest_poly_cache.h"
 
 class dtNavMesh;
 class dtNavMeshQuery;
@@ -75,20 +76,21 @@ class NavMesh {
     return {surface.x, surface.y - surfaceOffset_, surface.z};
   }
 
+  // Nearest polygon and point, both on the raised surface; false when none is in the box.
+  bool FindNearest(glm::vec3 surfacePoint, glm::vec3 halfExtents, unsigned int& ref,
+                   glm::vec3& nearest) const;
+
   dtNavMesh& detourMesh() const { return *mesh_; }
   dtNavMeshQuery& query() const { return *query_; }
   const dtQueryFilter& filter() const { return *filter_; }
 
  private:
-  // Nearest polygon and point, both on the raised surface.
-  bool FindNearest(glm::vec3 surfacePoint, glm::vec3 halfExtents, unsigned int& ref,
-                   glm::vec3& nearest) const;
-
   NavMeshBuildSettings settings_;
   DetourMesh mesh_;
   std::unique_ptr<dtNavMeshQuery, DetourDeleter> query_;
   std::unique_ptr<dtQueryFilter> filter_;
   std::unique_ptr<Crowd> crowd_;
+  mutable NearestPolyCache nearest_;
   float surfaceOffset_ = 0.0f;
 };
 

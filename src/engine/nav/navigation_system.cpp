@@ -9,6 +9,13 @@
 #include "engine/nav/nav_mesh_agent.h"
 
 namespace engine::nav {
+namespace {
+
+// A step is due a little before the whole interval has gathered, so that frames whose times
+// add up to the interval only with rounding do not wait a frame longer.
+constexpr float kDueShare = 0.999f;
+
+}  // namespace
 
 NavigationSystem::NavigationSystem(Loop& loop)
     : loop_(loop),
@@ -42,10 +49,17 @@ size_t NavigationSystem::agentCount() const {
   return std::count_if(agents_.begin(), agents_.end(), [](NavMeshAgent* a) { return a; });
 }
 
-void NavigationSystem::Step(float deltaTime) {
+void NavigationSystem::Step(float frameTime) {
   if (agents_.empty()) {
+    gathered_ = 0.0f;
     return;
   }
+  gathered_ += frameTime;
+  if (gathered_ < crowdInterval * kDueShare) {
+    return;
+  }
+  const float deltaTime = gathered_;
+  gathered_ = 0.0f;
   stepping_ = true;
   std::vector<NavMesh*> meshes;
   for (size_t i = 0; i < agents_.size(); ++i) {

@@ -19,6 +19,13 @@ class NavigationSystem {
   // neither carry an agent past a corner nor brake it too late.
   static constexpr float kMaxStep = 0.125f;
 
+  // The crowd steps once at least this much scaled time has gathered, over all of it, and
+  // agents read and write their transforms only then; 0 steps it every frame. A headless run
+  // that nobody watches sets a few steps a second less than its frame rate: a walk then
+  // ends within a step of where and when it would, for half the work.
+  float crowdInterval = 0.0f;
+  static constexpr float kUnwatchedCrowdInterval = 1.0f / 15.0f;
+
   explicit NavigationSystem(Loop& loop);
   ~NavigationSystem();
   NavigationSystem(const NavigationSystem&) = delete;
@@ -31,7 +38,7 @@ class NavigationSystem {
   void Unregister(NavMeshAgent* agent);
   size_t agentCount() const;
 
-  void Step(float deltaTime);
+  void Step(float frameTime);
 
  private:
   void StepCrowds(const std::vector<NavMesh*>& meshes, float deltaTime);
@@ -40,6 +47,7 @@ class NavigationSystem {
   Loop::HookId hook_;
   std::vector<NavMeshAgent*> agents_;  // null where one left during a step
   bool stepping_ = false;
+  float gathered_ = 0.0f;  // scaled time since the crowd last stepped
 };
 
 }  // namespace engine::nav

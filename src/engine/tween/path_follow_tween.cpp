@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/tween/ease.h"
+#include "engine/tween/tween_pool.h"
 #include "engine/tween/tweening.h"
 
 namespace engine::tween {
@@ -64,7 +65,7 @@ TweenHandle DOFollowPath(Transform* t, std::vector<PathLeg> legs) {
     Log::Warning("[Tween]", "a path to follow was asked for without a Transform or legs");
     return {};
   }
-  return Start(t, std::make_shared<PathFollowTween>(t, std::move(legs)));
+  return Start(t, TweenPool::Make<PathFollowTween>(t, std::move(legs)));
 }
 
 }  // namespace engine::tween

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/tween/tween_manager.h"
+#include "engine/tween/tween_pool.h"
 
 namespace engine::tween {
 
@@ -43,7 +44,7 @@ Sequence NewSequence() {
     Log::Error("[Tween]", "a sequence needs a running engine loop");
     return {};
   }
-  auto sequence = std::make_shared<SequenceTween>();
+  auto sequence = TweenPool::Make<SequenceTween>();
   manager->Add(sequence);
   return Sequence(sequence);
 }

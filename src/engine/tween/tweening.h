@@ -27,6 +27,8 @@
 //   - A tween keeps running while its object is inactive; pause it where it must not (a
 //     hidden customer pauses its ride and resumes it when shown again).
 //   - Handles are weak and inert once the tween is gone; there is nothing to free.
+//   - Tweens live in blocks of the TweenPool, given back when the tween and its handles are
+//     gone, so a game that keeps starting tweens stops asking the heap for them.
 //   - Stepping allocates nothing and makes one virtual call per tween; getters and setters
 //     are template parameters, not std::function.
 //
@@ -51,6 +53,7 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween_handle.h"
 #include "engine/tween/tween_manager.h"
+#include "engine/tween/tween_pool.h"
 
 namespace engine::tween {
 
@@ -73,7 +76,7 @@ template <class T, class Getter, class Setter>
 TweenHandle To(const Object* target, Getter getter, Setter setter, T end, float duration) {
   using Tweener = PropertyTween<T, Getter, Setter>;
   return Start(target,
-               std::make_shared<Tweener>(std::move(getter), std::move(setter), end, duration));
+               TweenPool::Make<Tweener>(std::move(getter), std::move(setter), end, duration));
 }
 
 // Moves the point behind `getter`/`setter` through `waypoints` at constant speed.
@@ -81,8 +84,8 @@ template <class Getter, class Setter>
 TweenHandle ToPath(const Object* target, Getter getter, Setter setter,
                    std::vector<glm::vec3> waypoints, float duration) {
   using Tweener = PathTween<Getter, Setter>;
-  return Start(target, std::make_shared<Tweener>(std::move(getter), std::move(setter),
-                                                 std::move(waypoints), duration));
+  return Start(target, TweenPool::Make<Tweener>(std::move(getter), std::move(setter),
+                                                std::move(waypoints), duration));
 }
 
 // Stop the free tweens with this id / of this target; `complete` jumps them to their end.

@@ -32,9 +32,12 @@ const std::vector<RectTransform::Child>& RectTransform::children() const {
   const GameObject* object = gameObject();
   bool current = children_.size() == object->childCount();
   for (size_t i = 0; current && i < children_.size(); ++i) {
+    // Read the live child, never the cached one: a child destroyed since (a sparkle that
+    // ended while another began, keeping the count) would be read after it was freed.
     const Child& child = children_[i];
-    const Transform* transform = child.object->transform();
-    current = child.object == object->GetChild(i) && child.transform == transform &&
+    const GameObject* live = object->GetChild(i);
+    const Transform* transform = live->transform();
+    current = child.object == live && child.transform == transform &&
               child.transformId == transform->GetInstanceID();
   }
   if (!current) {

@@ -79,6 +79,7 @@ std::optional<Catalogue> CatalogueReader::Parse(std::string_view catalogueText,
   }
   Catalogue catalogue;
   catalogue.wordFile = lj::Text(root, "wordFile");
+  catalogue.definitionsFile = lj::Text(root, "definitionsFile");
   for (const Json& object : *packs) {
     PackInfo& pack = catalogue.packInfos.emplace_back();
     pack.packName = lj::Text(object, "packName");

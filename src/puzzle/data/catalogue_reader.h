@@ -2,7 +2,7 @@
 // Reads the puzzle catalogue, content/puzzle/catalogue.json: packs in order, each with its
 // categories, and every category's level files named relative to the catalogue's folder.
 //
-//   {"wordFile": "extra_words.txt",
+//   {"wordFile": "extra_words.txt", "definitionsFile": "definitions.json",
 //    "packs": [{"packName": "Paddling Pool", "color": [0.2, 0.6, 0.9, 1],
 //               "background": {"topColor": [...], "bottomColor": [...], "shape": "bubbles",
 //                              "shapeColor": [...], "shapeCount": 14, "shapeSize": 0.08,
@@ -27,7 +27,10 @@ namespace Lexigrid {
 
 struct Catalogue {
   std::vector<PackInfo> packInfos;
-  std::string wordFile;  // the extra-word list, relative to the catalogue's folder
+  // Relative to the catalogue's folder: the extra-word list, and the level words' short
+  // definitions (one JSON object, word → text).
+  std::string wordFile;
+  std::string definitionsFile;
 };
 
 class CatalogueReader {

@@ -2,6 +2,8 @@
 // The level file and the stored progress record read every key leniently: a key that is
 // missing, or holds a value of another kind, reads as the empty text, 0, false or an empty
 // array, so one damaged value never throws out of a reader.
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -25,9 +27,13 @@ std::string Text(const Json& object, const char* key) {
                                                 : std::string();
 }
 
-// Whole numbers in the 32-bit range; anything else reads as 0.
+// Whole numbers in the 32-bit range (also when written as 3.0); anything else reads as 0.
 template <class Json>
 int Int(const Json& value) {
+  if (value.is_number_float()) {
+    const double n = value.template get<double>();
+    return n == std::floor(n) && n >= INT32_MIN && n <= INT32_MAX ? static_cast<int>(n) : 0;
+  }
   if (value.is_number_integer()) {
     const auto n = value.template get<long long>();
     return n >= INT32_MIN && n <= INT32_MAX ? static_cast<int>(n) : 0;

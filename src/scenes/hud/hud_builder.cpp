@@ -9,6 +9,7 @@
 #include "park/menus/upgrade_buttons.h"
 #include "park/menus/upgrade_menu.h"
 #include "park/sim/speed_controller.h"
+#include "scenes/boosters/booster_hud_builder.h"
 #include "scenes/hud/castle_plus_controller.h"
 #include "scenes/ui/page_fitter.h"
 
@@ -173,6 +174,7 @@ bool BuildHud(const GameContent& content, const engine::ui::TemplateLibrary& lib
   BindLevelUp(hud, sounds);
   BindNewSlide(hud, sounds);
   BindPassiveIncome(hud, sounds);
+  BuildBoosterHud(hud, content);
   canvas->SetActive(true);
   return true;
 }

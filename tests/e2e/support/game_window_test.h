@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "e2e/support/child_process.h"
+#include "e2e/support/poll_until.h"
 #include "e2e/support/x_window.h"
 #include "e2e/support/xvfb_server.h"
 #include "support/temp_dir.h"
@@ -50,6 +52,26 @@ class GameWindowTest : public ::testing::Test {
   void TearDown() override {
     game_.reset();  // the game before its X server
     server_.reset();
+  }
+
+  bool Click(glm::ivec2 point) const {
+    return window_->MoveTo(point) && window_->Press() && window_->Release();
+  }
+
+  // Clicks `point` until a picture `shows` what the click brings (within a second of each
+  // click), for buttons that do nothing until, say, an ad has loaded.
+  bool ClickUntilShown(glm::ivec2 point, const std::function<bool(const Picture&)>& shows,
+                       std::chrono::milliseconds timeout, std::chrono::milliseconds interval) {
+    using namespace std::chrono_literals;
+    return PollUntil(
+        [&] {
+          if (!Click(point)) {
+            return false;
+          }
+          std::optional<Picture> after = window_->CaptureUntil(shows, 1s);
+          return after && shows(*after);
+        },
+        timeout, interval);
   }
 
   std::string GameOutput() const {

@@ -82,6 +82,23 @@ TEST_F(InputTest, APressAndReleaseFedInOneFrameAreBothSeen) {
   EXPECT_TRUE(input().GetKeyUp(KeyCode::A));
 }
 
+TEST_F(InputTest, AMoveFedAfterAPressOrReleaseWaitsSoEachIsSeenWhereItHappened) {
+  input().Feed(InputEvent::Pointer(InputEventType::PointerDown, {10, 10}));
+  input().Feed(InputEvent::Pointer(InputEventType::PointerMove, {40, 10}));
+  StepFrames(1);
+  EXPECT_TRUE(input().GetMouseButtonDown(0));
+  EXPECT_EQ(input().mousePosition(), glm::vec2(10, 10));
+  EXPECT_EQ(input().GetTouch(0).position, glm::vec2(10, 10));
+  input().Feed(InputEvent::Pointer(InputEventType::PointerUp, {50, 10}));
+  input().Feed(InputEvent::Pointer(InputEventType::PointerMove, {300, 300}));
+  StepFrames(1);
+  EXPECT_TRUE(input().GetMouseButtonUp(0));
+  EXPECT_EQ(input().mousePosition(), glm::vec2(50, 10));
+  EXPECT_EQ(input().GetTouch(0).phase, TouchPhase::Ended);
+  StepFrames(1);
+  EXPECT_EQ(input().mousePosition(), glm::vec2(300, 300));
+}
+
 TEST_F(InputTest, DragsMoveTheTouchAndReportDeltas) {
   input().InjectDrag({{0, 0}, {10, 0}, {30, 5}}, 2);
   StepFrames(1);

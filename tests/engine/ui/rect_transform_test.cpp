@@ -233,3 +233,20 @@ TEST_F(RectTransformTest, AddingARectTransformKeepsThePosition) {
 }
 
 }  // namespace
+
+namespace {
+
+// A child destroyed while another takes its place keeps the count the same: the cached
+// child list must see the new child without reading the freed one (AddressSanitizer builds
+// catch the read).
+TEST_F(RectTransformTest, TheChildListFollowsAChildReplacedInOneFrame) {
+  RectTransform* first = Element("first", parent, {10, 10});
+  engine::Destroy(first->gameObject());
+  StepFrames(1);  // the frame's layout lists `first` a last time; it is gone at the frame's end
+  RectTransform* second = Element("second", parent, {10, 10});
+  ASSERT_EQ(parent->children().size(), 1u);
+  EXPECT_EQ(parent->children()[0].object, second->gameObject());
+  EXPECT_EQ(parent->children()[0].rect, second);
+}
+
+}  // namespace

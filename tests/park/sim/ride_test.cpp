@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/components/billboard.h"
+#include "engine/tween/tween_pool.h"
 #include "park/boosters/boost_buttons.h"
 #include "park/sim/sim_fixture.h"
 
@@ -104,6 +105,31 @@ TEST_F(RideTest, PaymentCarriesTheProfitFactorAndShowsTheCoin) {
   EXPECT_FALSE(coin->activeSelf());
   EXPECT_EQ(pool->coinPool.size(), static_cast<size_t>(CustomersObjectPool::kInitialCount));
   EXPECT_EQ(pool->splashesPool.size(), static_cast<size_t>(CustomersObjectPool::kInitialCount));
+}
+
+// Once a ride has run, the next ones (the climb, the slide's paths, the coin's rise and fade)
+// take their tweens from blocks the earlier rides gave back.
+TEST_F(RideTest, RidesInSteadyStateMakeNoNewTweens) {
+  using engine::tween::TweenPool;
+  auto ride = [&] {
+    Customer* rider = Rider();
+    const size_t idle = TweenPool::blocksInUse();
+    SlideAt(0, 0)->SendCustomerDownTheSlide(rider, 6.0f);
+    // The sequence, the climb, the hop to the slide, its path, the splash hop, the swim.
+    EXPECT_EQ(TweenPool::blocksInUse(), idle + 6);
+    EXPECT_TRUE(StepUntil([&] { return !rider->gameObject()->activeSelf(); }, 20.0));
+    StepSeconds(2.5);  // the coin rises, fades and goes back with its splash
+  };
+  ride();
+  const size_t made = TweenPool::blocksMade();
+  const size_t inUse = TweenPool::blocksInUse();
+  const uint64_t before = Coins();
+  for (int i = 0; i < 3; ++i) {
+    ride();
+  }
+  EXPECT_EQ(Coins(), before + 3 * 50);
+  EXPECT_EQ(TweenPool::blocksMade(), made);
+  EXPECT_EQ(TweenPool::blocksInUse(), inUse);
 }
 
 struct ExperienceCase {

@@ -23,7 +23,7 @@ std::optional<Catalogue> ParseWith(const std::string& text,
 }
 
 TEST(CatalogueReaderTest, ReadsPacksCategoriesAndLevelFilesInOrder) {
-  const std::string text = R"({"wordFile":"extra_words.txt","packs":[
+  const std::string text = R"({"wordFile":"extra_words.txt","definitionsFile":"d.json","packs":[
     {"packName":"Paddling Pool","color":[0.2,0.4,0.6],
      "background":{"topColor":[0,0,1,1],"shape":"waves","shapeCount":5,"seed":9},
      "categoryInfos":[{"displayName":"Ripples","coinsAwarded":20,
@@ -33,6 +33,7 @@ TEST(CatalogueReaderTest, ReadsPacksCategoriesAndLevelFilesInOrder) {
   const auto catalogue = ParseWith(text, {{"levels/a.json", "{}"}}, error);
   ASSERT_TRUE(catalogue) << error;
   EXPECT_EQ(catalogue->wordFile, "extra_words.txt");
+  EXPECT_EQ(catalogue->definitionsFile, "d.json");
   ASSERT_EQ(catalogue->packInfos.size(), 2u);
   const auto& pool = catalogue->packInfos[0];
   EXPECT_EQ(pool.packName, "Paddling Pool");

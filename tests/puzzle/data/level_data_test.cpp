@@ -125,6 +125,15 @@ TEST(LevelDataTest, ListLevelsReadNoPositionsGridSizeOrCoins) {
   EXPECT_TRUE(tea.AwardCoins);
 }
 
+TEST(LevelDataTest, WholeNumbersWrittenWithAFractionReadAsIntegers) {
+  const LevelData level(R"({"id":"g","type":0.0,"rowCount":3.0,"colCount":4,"words":[
+    {"word":"CAT","rowIndex":1.0,"colIndex":0.5}]})");
+  ASSERT_TRUE(level.IsAvailable()) << level.LoadError();
+  EXPECT_EQ(level.BoardRows(), 3);
+  EXPECT_EQ(level.Words().at(0).BoardRowStartIndex, 1);
+  EXPECT_EQ(level.Words().at(0).BoardColStartIndex, 0);
+}
+
 TEST(LevelDataTest, MissingOrMistypedKeysReadAsDefaults) {
   const LevelData level(
       R"({"id":"l","type":1,"letters":7,"words":[{"word":"AT","awardCoins":1}]})");

@@ -71,7 +71,8 @@ class HudFitTest : public ::testing::TestWithParam<ThemeOptions> {
     ASSERT_NE(canvas, nullptr);
     EXPECT_EQ(SpillingTexts(canvas), std::vector<std::string>{})
         << what << ", " << Describe(GetParam());
-    EXPECT_EQ(OffScreen(canvas), std::vector<std::string>{})
+    // The drone waits off the screen's edge between flights.
+    EXPECT_EQ(OffScreen(canvas, {"DroneLayer"}), std::vector<std::string>{})
         << what << ", " << Describe(GetParam());
   }
   void Open(EventKind kind, const std::string& what) {

@@ -28,6 +28,11 @@ SpritePtr MakeSprite(render::TextureId texture, IconShape shape, float cornerRad
 
 }  // namespace
 
+SpritePtr IconSprite::PaintedSprite(IconShape shape, float cornerRadius) {
+  const render::TextureId texture = IconPainter::Texture(shape);
+  return texture == render::kWhiteTexture ? nullptr : MakeSprite(texture, shape, cornerRadius);
+}
+
 void IconSprite::Refresh() {
   auto* image = GetComponent<Image>();
   if (image == nullptr) {

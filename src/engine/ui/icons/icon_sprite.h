@@ -11,6 +11,7 @@
 //   icon->shape = IconShape::Rounded;
 //   icon->cornerRadius = 18.0f;
 #include "engine/ui/icons/icon_shape.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/ui_behaviour.h"
 
 namespace engine::ui {
@@ -19,6 +20,10 @@ class IconSprite : public UIBehaviour {
  public:
   IconShape shape = IconShape::Disc;
   float cornerRadius = 16.0f;
+
+  // The painted sprite of `shape` on the current device, or null without one (for images
+  // whose sprite code picks, such as an icon that changes with what it shows).
+  static SpritePtr PaintedSprite(IconShape shape, float cornerRadius = 16.0f);
 
   void OnEnable() override { Refresh(); }
   void Update() override { Refresh(); }

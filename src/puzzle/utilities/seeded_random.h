@@ -1,11 +1,13 @@
 #pragma once
-// A small random source whose sequence is the same with every compiler and library (the
-// standard distributions are not), so one seed always makes the same catalogue.
+// A small random source of its own seed, whose sequence is the same with every compiler and
+// library (the standard distributions are not): one seed always makes the same catalogue
+// (tools/levelgen) and the same pack background, and drawing from it never disturbs the
+// game's shared random sequence (engine::Random).
 #include <cstdint>
 #include <utility>
 #include <vector>
 
-namespace levelgen {
+namespace Lexigrid {
 
 class SeededRandom {
  public:
@@ -33,4 +35,4 @@ class SeededRandom {
   uint64_t state_;
 };
 
-}  // namespace levelgen
+}  // namespace Lexigrid

@@ -372,6 +372,37 @@ const BadInput kCases[] = {
      {},
      0,
      "skipping sound patch endless.json: \"pattern\" runs past 60 seconds"},
+    // The puzzle controller's record in the puzzle's save file, and its legacy file.
+    {"PuzzleRecordOfWrongTypes",
+     [](const fs::path& d) {
+       Write(d / "save.json",
+             R"({"lexigrid":{"version":"2","levels":"none","coins":1e40,"game_points":-3}})");
+     }},
+    {"PuzzleRecordWithDamagedLevels",
+     [](const fs::path& d) {
+       Write(d / "save.json",
+             R"({"lexigrid":{"version":2,"levels":[1,{"id":5},{"id":"p1c1l01","data":)"
+             R"({"found_words":[7],"hint_indices":"x","character_grid":[[1e99],"row"]}}]}})");
+     }},
+    {"PuzzleRecordOfAnOldVersion",
+     [](const fs::path& d) {
+       Write(d / "save.json",
+             R"({"lexigrid":{"version":1,"levels":[{"id":"nowhere","data":{"completed":true}}]}})");
+     }},
+    {"PuzzleLegacyFileNotJson",
+     [](const fs::path& d) { Write(d / "lexigrid.json", R"({"version":2,"coins":)"); },
+     Program::Game,
+     {},
+     0,
+     "cannot be read; it is moved aside",
+     "lexigrid.json.unreadable"},
+    {"PuzzleLegacyFileIsAFolder",
+     [](const fs::path& d) { fs::create_directory(d / "lexigrid.json"); },
+     Program::Game,
+     {},
+     0,
+     "cannot be read; it is moved aside",
+     "lexigrid.json.unreadable"},
     // The puzzle's level files, as the level tool's check reads them (the game's own reader).
     {"LevelFileMissing",
      [](const fs::path& d) { PuzzleCopy(d, [](const fs::path& p) { fs::remove(p / kLevel); }); },

@@ -34,6 +34,7 @@
 #include "puzzle/data/pack_info.h"
 #include "puzzle/framework/popup/popup.h"
 #include "puzzle/framework/save/i_saveable.h"
+#include "puzzle/game/puzzle_save_record.h"
 #include "puzzle/ui/extra_words.h"
 #include "puzzle/ui/letter_wheel.h"
 #include "puzzle/ui/selected_letters.h"
@@ -45,7 +46,7 @@ namespace Lexigrid {
 
 class GameController : public SingletonComponent<GameController>, public quillon::ISaveable {
  public:
-  static constexpr int SaveVersion = 2;
+  static constexpr int SaveVersion = PuzzleSaveRecord::kVersion;
   static constexpr float kLevelCompletePopupDelay = 0.5f;
   // The level-complete popup's out value that asks for the next level.
   static constexpr const char* kPlayNextAction = "play_next";

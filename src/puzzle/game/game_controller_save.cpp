@@ -5,9 +5,9 @@
 #include "engine/core/application.h"
 #include "engine/core/atomic_file.h"
 #include "engine/core/log.h"
-#include "puzzle/data/lenient_json.h"
 #include "puzzle/framework/save/save_manager.h"
 #include "puzzle/game/game_controller.h"
+#include "puzzle/game/puzzle_save_record.h"
 
 namespace Lexigrid {
 namespace {
@@ -15,48 +15,27 @@ constexpr const char* kTag = "[GameController]";
 }  // namespace
 
 quillon::JsonRecord GameController::Save() {
-  quillon::JsonRecord levels = quillon::JsonRecord::array();
-  for (const auto& [id, record] : levelSaveDatas) {
-    levels.push_back({{"id", id}, {"data", record->Save()}});
-  }
-  quillon::JsonRecord json = quillon::JsonRecord::object();
-  json["version"] = SaveVersion;
-  json["levels"] = std::move(levels);
-  json["coins"] = _coinsToStart;
-  json["game_points"] = gamePoints;
-  json["num_levels_till_ad_shown"] = numLevelsTillAdShows;
-  json["last_completed_level_number"] = lastCompletedLevelNumber;
-  return json;
+  PuzzleSaveRecord record;
+  record.coins = _coinsToStart;
+  record.gamePoints = gamePoints;
+  record.numLevelsTillAdShown = numLevelsTillAdShows;
+  record.lastCompletedLevelNumber = lastCompletedLevelNumber;
+  record.levels = levelSaveDatas;
+  return WritePuzzleSaveRecord(record);
 }
 
 void GameController::ParseSaveData(const quillon::JsonRecord& json) {
-  gamePoints = lenient_json::Int(json, "game_points");
-  numLevelsTillAdShows = lenient_json::Int(json, "num_levels_till_ad_shown");
-  _coinsToStart = lenient_json::Int(json, "coins");
-  lastCompletedLevelNumber = lenient_json::Int(json, "last_completed_level_number");
-  const int version = lenient_json::Int(json, "version");
-  std::set<std::string> completedIds;
-  for (const quillon::JsonRecord& element : lenient_json::Array(json, "levels")) {
-    const std::string id = lenient_json::Text(element, "id");
-    const quillon::JsonRecord* data = lenient_json::Member(element, "data");
-    if (id.empty() || data == nullptr || !data->is_object()) {
-      continue;  // nothing to store a record under, or nothing to build it from
-    }
-    auto record = std::make_shared<LevelSaveData>(*data);
+  PuzzleSaveRecord record = ReadPuzzleSaveRecord(json);
+  gamePoints = record.gamePoints;
+  numLevelsTillAdShows = record.numLevelsTillAdShown;
+  _coinsToStart = record.coins;
+  lastCompletedLevelNumber = record.lastCompletedLevelNumber;
+  for (auto& [id, level] : record.levels) {
     std::erase_if(levelSaveDatas, [&](const auto& entry) { return entry.first == id; });
-    if (version == SaveVersion) {
-      levelSaveDatas.emplace_back(id, std::move(record));
-      continue;
-    }
-    if (lenient_json::Bool(*data, "completed")) {
-      completedIds.insert(id);
-    }
-    if (record->HasChanged()) {
-      levelSaveDatas.emplace_back(id, std::move(record));
-    }
+    levelSaveDatas.emplace_back(id, std::move(level));
   }
-  if (!completedIds.empty()) {
-    ImportCompletedLevels(completedIds);
+  if (!record.completedIds.empty()) {
+    ImportCompletedLevels(record.completedIds);
   }
 }
 

@@ -1,7 +1,9 @@
 #include "puzzle/ui/settings_popup.h"
 
+#include "engine/core/application.h"
 #include "engine/core/reference_visitor.h"
 #include "park/ads/advertisement_manager.h"
+#include "platform/store/store_page.h"
 #include "puzzle/framework/sound/sound_manager.h"
 
 namespace Lexigrid {
@@ -45,9 +47,7 @@ void SettingsPopup::OnDisable() {
 }
 
 void SettingsPopup::OnPrivacyClicked() {
-  if (openAddress) {
-    openAddress(StorePageAddress());
-  }
+  platform::StorePage::OpenDetails(engine::Application::identifier());
 }
 
 void SettingsPopup::VisitReferences(engine::ReferenceVisitor& visit) {

@@ -182,9 +182,6 @@ void BindSettings(const PuzzleCanvas& canvas, quillon::PopupManager& popups) {
   popup->musicToggle = BindToggle(v, c + "musicToggleRow/musicToggle", canvas.kit);
   popup->soundToggle = BindToggle(v, c + "soundToggleRow/soundToggle", canvas.kit);
   popup->privacyButton = v.Find<engine::ui::Button>(c + "privacyButton");
-  popup->openAddress = [](const std::string& address) {
-    engine::Log::Info("[SettingsPopup]", "Opening {}", address);
-  };
   HideOnClick(v, c + "closeButton", popup, true);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/ui_snapshot.h"
 #include "engine/ui/ui_system.h"
+#include "scenes/game_content.h"
 
 namespace app {
 namespace {
@@ -44,6 +45,9 @@ void Automation::Seed() {
 void Automation::Start() {
   if (options_.script) {
     loop_.Service<engine::automation::ScriptPlayer>().Play(script_);
+  }
+  if (options_.autoplay) {
+    bot_ = std::make_unique<autoplay::Autoplay>(loop_, scenes::ContentFolder());
   }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // The program's test-automation options on a loop: `--script` (played by the engine's
-// ScriptPlayer), `--dump-ui` with `--dump-ui-at`, and `--seed`. The game runner asks it
-// after every frame whether the run is over and, at the end, for the last dump.
+// ScriptPlayer), `--autoplay` (the bot), `--dump-ui` with `--dump-ui-at`, and `--seed`. The game
+// runner asks it after every frame whether the run is over and, at the end, for the last dump.
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "app/autoplay/autoplay.h"
 #include "app/command_line.h"
 #include "engine/automation/input_script.h"
 #include "engine/core/loop.h"
@@ -20,7 +22,7 @@ class Automation {
   bool Load(std::string& error);
   // Seeds every random choice of the run with --seed, or the clock, and logs which.
   void Seed();
-  // Hands the script to the player once the first scene is loading.
+  // Hands the script to the player, and the game to the bot, once the first scene is loading.
   void Start();
   // After every frame: writes the UI dump when --dump-ui-at is reached.
   void AfterFrame();
@@ -45,6 +47,7 @@ class Automation {
   engine::automation::InputScript script_;
   bool dumped_ = false;
   std::string dumpError_;
+  std::unique_ptr<autoplay::Autoplay> bot_;
 };
 
 }  // namespace app

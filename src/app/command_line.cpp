@@ -73,6 +73,8 @@ void Declare(CLI::App& cli, Options& o, Given& g) {
   cli.add_flag("--headless", o.headless);
   cli.add_flag("--fast", o.fast);
   cli.add_flag("--report", o.report);
+  cli.add_flag("--summary", o.summary);
+  cli.add_flag("--autoplay", o.autoplay);
   cli.add_flag("--help,-h", o.help);
   cli.add_flag("--version", o.version);
   auto valued = [&cli](const char* name, std::optional<std::string>& text) {
@@ -182,6 +184,8 @@ Options:
                      (default $XDG_DATA_HOME/splashfall or ~/.local/share/splashfall)
   --scene NAME       start in the named scene instead of the start-up scene
   --report           print a JSON report of the run on exit
+  --summary          print a few lines a person reads about the run on exit
+  --autoplay         let the bot play: it taps and drags what is on screen like a player
   --script FILE      play the timed taps, drags and keys of FILE as input
   --dump-ui FILE     write the visible UI as JSON (node paths, screen rectangles, texts)
   --dump-ui-at N     write it at N seconds of game time (default: the last frame)

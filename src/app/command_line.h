@@ -13,6 +13,8 @@ struct Options {
   bool headless = false;
   bool fast = false;
   bool report = false;
+  bool summary = false;
+  bool autoplay = false;
   bool help = false;
   bool version = false;
   std::optional<double> seconds;

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "app/autoplay/autoplay_figures.h"
 #include "app/command_line.h"
 #include "app/game_runner.h"
 #include "engine/core/application.h"
@@ -90,6 +91,9 @@ int main(int argc, char** argv) {
   engine::Prefs::Save();
   if (options.report) {
     std::cout << runner.Report().dump(2) << "\n";
+  }
+  if (options.summary) {
+    std::cout << app::autoplay::Summary(runner.Report());
   }
   if (!saved) {
     return Fail(unsaved);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/automation/ui_driver.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/components/render_pass.h"
@@ -17,25 +18,6 @@ namespace {
 // Steps and frames meet on float sums of frame times: a step at 1.0 is due in the frame
 // that ends at 0.99999994.
 constexpr double kTimeSlack = 1e-6;
-// Drags are timed in frames of this length until a frame has been stepped.
-constexpr double kDefaultFrameTime = 1.0 / 30.0;
-
-// The point `share` of the way along a polyline, by distance.
-glm::vec2 Along(const std::vector<glm::vec2>& points, float share) {
-  float total = 0.0f;
-  for (size_t i = 1; i < points.size(); ++i) {
-    total += glm::distance(points[i - 1], points[i]);
-  }
-  float left = total * share;
-  for (size_t i = 1; i < points.size(); ++i) {
-    float length = glm::distance(points[i - 1], points[i]);
-    if (left <= length && length > 0.0f) {
-      return glm::mix(points[i - 1], points[i], left / length);
-    }
-    left -= length;
-  }
-  return points.back();
-}
 
 }  // namespace
 
@@ -127,14 +109,7 @@ bool ScriptPlayer::Resolve(const ScriptStep& step, std::vector<glm::vec2>& point
 }
 
 void ScriptPlayer::Drag(const std::vector<glm::vec2>& points, double duration) {
-  const double frameTime =
-      Time::unscaledDeltaTime > 0.0f ? Time::unscaledDeltaTime : kDefaultFrameTime;
-  const int moves = std::max(1, static_cast<int>(std::lround(duration / frameTime)));
-  std::vector<glm::vec2> path{points.front()};
-  for (int i = 1; i <= moves; ++i) {
-    path.push_back(Along(points, static_cast<float>(i) / static_cast<float>(moves)));
-  }
-  loop_.Service<input::Input>().InjectDrag(path);
+  loop_.Service<input::Input>().InjectDrag(DragPath(points, duration, Time::unscaledDeltaTime));
 }
 
 void ScriptPlayer::CheckScreenshot() {

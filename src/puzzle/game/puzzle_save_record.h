@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "puzzle/data/level_data.h"
 #include "puzzle/data/level_save_data.h"
 #include "puzzle/framework/utilities/utilities.h"
 

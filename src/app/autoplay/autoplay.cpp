@@ -47,9 +47,11 @@ void Autoplay::Tick() {
   }
   nextTick_ = now + kTickSeconds;
   const UiSnapshot& screen = finger_.Look();
-  std::optional<BotAction> action = PuzzlePlayer::Showing(screen)
-                                        ? puzzle_.Decide(screen, now, figures_)
-                                        : park_.Decide(screen, now, figures_);
+  std::optional<BotAction> action;
+  if (!park_.InFront(screen, now, figures_, action)) {
+    action = PuzzlePlayer::Showing(screen) ? puzzle_.Decide(screen, now, figures_)
+                                           : park_.Decide(screen, now, figures_);
+  }
   if (action) {
     Perform(*action);
     if (action->kind != BotAction::Kind::Drag) {

@@ -24,9 +24,6 @@ constexpr double kRewardedWithin = 10.0;
 // Spare coins a player spends in the menus: a price up to this share of the purse.
 constexpr double kCastleShare = 0.5;
 constexpr double kOrnamentShare = 0.25;
-// Castle upgrades lift what the park can carry rather than what a ride pays: counted as
-// this share of the income.
-constexpr double kCastleGainShare = 0.04;
 // At most this many purchases on one visit to a menu, so the main upgrades get their turn.
 constexpr int kPurchasesPerVisit = 4;
 
@@ -84,11 +81,10 @@ std::optional<BotAction> ParkPlayer::Decide(const UiSnapshot& screen, double tim
       figures.SawPlayerLevel(*value, time);
     }
   }
-  NoteAd(screen, time, figures);
-  if (adShowing_) {
-    return Interrupts(screen, time, figures);
+  if (std::optional<BotAction> action; InFront(screen, time, figures, action)) {
+    return action;
   }
-  for (auto step : {&ParkPlayer::Interrupts, &ParkPlayer::Panels, &ParkPlayer::Offers}) {
+  for (auto step : {&ParkPlayer::Panels, &ParkPlayer::Offers}) {
     if (std::optional<BotAction> action = (this->*step)(screen, time, figures)) {
       return action;
     }
@@ -102,17 +98,20 @@ std::optional<BotAction> ParkPlayer::Decide(const UiSnapshot& screen, double tim
   if (std::optional<BotAction> action = Locations(screen, time, figures)) {
     return action;
   }
-  if (std::optional<BotAction> action = Upgrade(screen, figures)) {
+  if (std::optional<BotAction> action = Menus(screen, time)) {
     return action;
   }
-  if (std::optional<BotAction> action = Menus(screen, time)) {
+  if (std::optional<BotAction> action = Upgrade(screen, time, figures)) {
     return action;
   }
   return SpeedUp(screen, time, figures);
 }
 
-bool ParkPlayer::WantsPuzzle(double time) const {
-  return time - lastPuzzle_ >= kPuzzleEvery;
+bool ParkPlayer::InFront(const UiSnapshot& screen, double time, AutoplayFigures& figures,
+                         std::optional<BotAction>& action) {
+  NoteAd(screen, time, figures);
+  action = Interrupts(screen, time, figures);
+  return adShowing_ || action.has_value();
 }
 
 void ParkPlayer::NoteAd(const UiSnapshot& screen, double time, AutoplayFigures& figures) {
@@ -177,6 +176,10 @@ std::optional<BotAction> ParkPlayer::Panels(const UiSnapshot& screen, double tim
     if (const UiNode* node = Named(screen, name, within); Pressable(node)) {
       return TapOn(node);
     }
+  }
+  // A level-up waiting on the top bar opens its panel, once no other panel is in the way.
+  if (const UiNode* waiting = Named(screen, "lvlUpBtn", "/TopBar/"); Pressable(waiting)) {
+    return TapOn(waiting);
   }
   return std::nullopt;
 }
@@ -292,7 +295,8 @@ std::optional<BotAction> ParkPlayer::Locations(const UiSnapshot& screen, double 
   return TapOn(close);
 }
 
-std::optional<BotAction> ParkPlayer::Upgrade(const UiSnapshot& screen, AutoplayFigures& figures) {
+std::optional<BotAction> ParkPlayer::Upgrade(const UiSnapshot& screen, double time,
+                                             AutoplayFigures& figures) {
   const IncomeTable* table = location_ < static_cast<int>(tables_.size()) && tables_[location_]
                                  ? &*tables_[location_]
                                  : nullptr;
@@ -319,6 +323,9 @@ std::optional<BotAction> ParkPlayer::Upgrade(const UiSnapshot& screen, AutoplayF
       continue;  // neither affordable nor offered for an advertisement
     }
     const bool free = Named(screen, track.badge) != nullptr;
+    if (free && time - lastAdAsked_ < kAdRetrySeconds) {
+      continue;  // the last advertisement asked for has not come yet
+    }
     const double gain = table ? table->Gain(levels, track.track) : 1.0;
     options.push_back({track.node, free ? 0.0 : price, gain});
     tracks.push_back(&track);
@@ -329,8 +336,12 @@ std::optional<BotAction> ParkPlayer::Upgrade(const UiSnapshot& screen, AutoplayF
   }
   const UiNode* button = Named(screen, best->node);
   const TrackButton& track = *tracks[static_cast<size_t>(best - options.data())];
-  ++figures.upgrades[track.name];
-  return TapOn(button);
+  std::optional<BotAction> press =
+      best->price <= 0.0 ? Watch(button, time, false) : std::optional(TapOn(button));
+  if (press) {
+    ++figures.upgrades[track.name];
+  }
+  return press;
 }
 
 std::optional<BotAction> ParkPlayer::Menus(const UiSnapshot& screen, double time) {

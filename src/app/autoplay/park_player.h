@@ -22,8 +22,11 @@ class ParkPlayer {
 
   // What to press now, counted in `figures`; nothing when the bot waits.
   std::optional<BotAction> Decide(const UiSnapshot& screen, double time, AutoplayFigures& figures);
-  // Whether the bot would like a break in the puzzle now.
-  bool WantsPuzzle(double time) const;
+  // Whether something stands in front of the game (an advertisement, the consent form, the
+  // rating prompt), with what to press about it, if anything; checked before any move in the
+  // park or the puzzle.
+  bool InFront(const UiSnapshot& screen, double time, AutoplayFigures& figures,
+               std::optional<BotAction>& action);
   int currentLocation() const { return location_; }
 
  private:
@@ -35,7 +38,7 @@ class ParkPlayer {
   std::optional<BotAction> Locations(const UiSnapshot& screen, double time,
                                      AutoplayFigures& figures);
   std::optional<BotAction> Offers(const UiSnapshot& screen, double time, AutoplayFigures& figures);
-  std::optional<BotAction> Upgrade(const UiSnapshot& screen, AutoplayFigures& figures);
+  std::optional<BotAction> Upgrade(const UiSnapshot& screen, double time, AutoplayFigures& figures);
   std::optional<BotAction> Menus(const UiSnapshot& screen, double time);
   std::optional<BotAction> SpeedUp(const UiSnapshot& screen, double time, AutoplayFigures& figures);
   void NoteAd(const UiSnapshot& screen, double time, AutoplayFigures& figures);

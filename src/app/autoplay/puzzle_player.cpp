@@ -110,7 +110,8 @@ std::optional<BotAction> PuzzlePlayer::Spell(const UiSnapshot& screen, AutoplayF
       hint ? ParseShortCurrency(TextInside(screen, *hint, "coinsPerHintText")).value_or(1e300)
            : 1e300;
   const bool outOfWords = next_ >= candidates_.size();
-  if ((triesSinceHint_ >= kTriesPerHint || outOfWords) && Pressable(hint) && price <= purse) {
+  const bool due = triesSinceHint_ >= kTriesPerHint || (outOfWords && triesSinceHint_ > 0);
+  if (due && Pressable(hint) && price <= purse) {
     triesSinceHint_ = 0;
     ++figures.puzzleHints;
     return TapOn(hint);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -34,6 +36,29 @@ bool Pressable(const ui::UiNode& node) {
   return node.interactable.value_or(true);
 }
 
+// Whether a node drawn after `node`, and not inside it, covers the window point: a finger
+// there would press that node instead.
+bool Covered(const ui::UiSnapshot& screen, const ui::UiNode& node, glm::vec2 window) {
+  bool after = false;
+  const std::string inside = node.path + "/";
+  for (const ui::UiNode& other : screen.nodes) {
+    if (&other == &node) {
+      after = true;
+      continue;
+    }
+    const bool drawn = std::find(other.components.begin(), other.components.end(), "Image") !=
+                       other.components.end();
+    if (after && drawn && !other.path.starts_with(inside) && other.rect.Contains(window)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Subdivisions of a node's rectangle tried, nearest its centre first, for a spot no later
+// node covers.
+constexpr int kSpotsPerSide = 7;
+
 }  // namespace
 
 std::vector<glm::vec2> DragPath(const std::vector<glm::vec2>& points, double duration,
@@ -57,14 +82,45 @@ bool UiDriver::idle() const {
 
 const ui::UiSnapshot& UiDriver::Look() {
   screen_ = ui::UiSnapshot::Take(loop_.Service<ui::UiSystem>());
+  // A button wholly under something drawn over it cannot be pressed: the finger sees it so.
+  std::vector<bool> covered;
+  for (const ui::UiNode& node : screen_.nodes) {
+    covered.push_back(node.interactable == true && !UncoveredPoint(node));
+  }
+  for (size_t i = 0; i < covered.size(); ++i) {
+    if (covered[i]) {
+      screen_.nodes[i].interactable = false;
+    }
+  }
   return screen_;
 }
 
+std::optional<glm::vec2> UiDriver::UncoveredPoint(const ui::UiNode& node) const {
+  const float height = static_cast<float>(screen_.window.y);
+  const glm::vec2 centre(node.tapPoint.x, height - node.tapPoint.y);
+  if (!Covered(screen_, node, centre)) {
+    return node.tapPoint;
+  }
+  std::optional<glm::vec2> best;
+  for (int i = 0; i < kSpotsPerSide; ++i) {
+    for (int j = 0; j < kSpotsPerSide; ++j) {
+      const glm::vec2 spot(node.rect.x + node.rect.width * (i + 0.5f) / kSpotsPerSide,
+                           node.rect.y + node.rect.height * (j + 0.5f) / kSpotsPerSide);
+      if (!Covered(screen_, node, spot) &&
+          (!best || glm::distance(spot, centre) < glm::distance(*best, centre))) {
+        best = spot;
+      }
+    }
+  }
+  return best ? std::optional(glm::vec2(best->x, height - best->y)) : std::nullopt;
+}
+
 bool UiDriver::Tap(const ui::UiNode& node) {
-  if (!Pressable(node)) {
+  const std::optional<glm::vec2> point = Pressable(node) ? UncoveredPoint(node) : std::nullopt;
+  if (!point) {
     return false;
   }
-  TapAt(node.tapPoint);
+  TapAt(*point);
   return true;
 }
 

@@ -9,6 +9,7 @@
 //     const UiSnapshot& screen = finger.Look();
 //     if (const UiNode* buy = screen.Find("upgradeSpeedBtn", error)) finger.Tap(*buy);
 //   }
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -29,11 +30,14 @@ class UiDriver {
 
   // No injected input is still playing: the last action has landed.
   bool idle() const;
-  // The visible UI now.
+  // The visible UI now, with every button wholly covered by something drawn over it marked
+  // as not interactable: a finger cannot reach it.
   const ui::UiSnapshot& Look();
   const ui::UiSnapshot& screen() const { return screen_; }
 
-  // A tap on the node's centre; false, with nothing injected, when it is not interactable.
+  // A tap on the node's centre, or, when something drawn over it covers the centre, on the
+  // nearest part of it left in view, as a finger would; false, with nothing injected, when
+  // it is not interactable or wholly covered. The node must come from the last Look().
   bool Tap(const ui::UiNode& node);
   // A tap at a screen point (pixels, origin bottom left), for places that are not buttons.
   void TapAt(glm::vec2 point);
@@ -41,6 +45,8 @@ class UiDriver {
   bool Drag(const std::vector<const ui::UiNode*>& nodes, double duration);
 
  private:
+  std::optional<glm::vec2> UncoveredPoint(const ui::UiNode& node) const;
+
   Loop& loop_;
   ui::UiSnapshot screen_;
 };

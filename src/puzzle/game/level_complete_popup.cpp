@@ -165,6 +165,13 @@ void LevelCompletePopup::Close(const char* action) {
   Hide(false, PopupData{std::string(action)});
 }
 
+void LevelCompletePopup::OnHiding() {
+  Popup::OnHiding();
+  if (AdvertisementManager::Instance != nullptr) {
+    AdvertisementManager::Instance->HideMRecAds();
+  }
+}
+
 void LevelCompletePopup::OnPlayNextClicked() {
   Close(PlayNextAction);
 }

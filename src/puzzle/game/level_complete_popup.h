@@ -41,6 +41,9 @@ class LevelCompletePopup : public quillon::Popup {
   engine::Ref<engine::ui::RectTransform> categoryCoinPrizeIcon;
 
   void OnShowing(const PopupData& inData) override;
+  // Takes down the medium-rectangle advertisement shown with the popup: closed through its
+  // buttons it would otherwise stay over the park, on top of the upgrade buttons.
+  void OnHiding() override;
   void OnPlayNextClicked();
   void OnBackClicked();
   void VisitReferences(engine::ReferenceVisitor& visit) override;

@@ -43,7 +43,7 @@ class PuzzleScreensTest : public PuzzleFixture {
     level->GameLevelNumber = number;
     level->CategoryLevelNumber = 1;
     category.LevelDatas = {level};
-    return {Lexigrid::ActiveLevel{&pack, &category, level},
+    return {Lexigrid::ActiveLevel{&pack, &category, level, nullptr},
             completedBefore,
             0,
             0,

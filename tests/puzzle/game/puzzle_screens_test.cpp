@@ -197,6 +197,20 @@ TEST_F(PuzzleScreensTest, EveryLevelCompletePopupAdvancesTheParkAndLevel30SendsW
   }
 }
 
+// Closed through its buttons the popup goes without Hide(cancelled); the medium rectangle it
+// put up must go with it, or it stays over the park's upgrade buttons.
+TEST_F(PuzzleScreensTest, TheLevelCompletePopupTakesItsAdvertisementDownWhenItCloses) {
+  auto* popup = Make<Lexigrid::LevelCompletePopup>("level_complete");
+  GameManager::currentPlayLv = 12;
+  LoadEverything();
+  popup->Show(CompleteData(3, false), {});
+  StepFrames(1);
+  ASSERT_TRUE(services->mediation().mrecVisible()) << "shown with the popup";
+  popup->OnBackClicked();
+  StepFrames(1);
+  EXPECT_FALSE(services->mediation().mrecVisible());
+}
+
 TEST_F(PuzzleScreensTest, StoreOfferOneNeedsTwoVideos) {
   WakeController();
   auto* store = Make<Lexigrid::StorePopup>("store");

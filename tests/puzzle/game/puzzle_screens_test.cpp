@@ -8,6 +8,8 @@
 #include "engine/ui/text.h"
 #include "park/core/game_manager.h"
 #include "puzzle/entry/lexigrid_button.h"
+#include "puzzle/entry/park_puzzle_mode_host.h"
+#include "puzzle/framework/sound/sound_manager.h"
 #include "puzzle/game/coin_controller.h"
 #include "puzzle/game/level_complete_popup.h"
 #include "puzzle/game/puzzle_fixture.h"
@@ -43,7 +45,7 @@ class PuzzleScreensTest : public PuzzleFixture {
     level->GameLevelNumber = number;
     level->CategoryLevelNumber = 1;
     category.LevelDatas = {level};
-    return {Lexigrid::ActiveLevel{&pack, &category, level},
+    return {Lexigrid::ActiveLevel{&pack, &category, level, nullptr},
             completedBefore,
             0,
             0,
@@ -231,6 +233,34 @@ TEST_F(PuzzleScreensTest, TheRewardButtonWaitsForElevenCompletedLevels) {
   StepFrames(2);
   EXPECT_TRUE(button->emptyRootObj->activeSelf());
   EXPECT_FALSE(button->_FullScreenAdPlaying);
+}
+
+TEST_F(PuzzleScreensTest, EnteringAndLeavingThePuzzleSwitchesTheParksSoundsOverAndBack) {
+  WakeController();
+  engine::GameObject* canvas = Element("Puzzle Canvas")->gameObject();
+  canvas->SetActive(false);
+  popups->_canvas = canvas;
+  popups->puzzleModeHost = std::make_shared<Lexigrid::ParkPuzzleModeHost>();
+  auto* sound = engine::GameObject::Create("SoundManager")->AddComponent<quillon::SoundManager>();
+  sound->soundInfos = {{"bkg-music", upgradeClip, quillon::SoundType::Music, false, 1.0f}};
+  auto* coins = Make<Lexigrid::CoinController>("CoinController");
+  coins->coinsText = Make<engine::ui::Text>("coinsText");
+  struct Step {
+    bool startsOn, show;
+    bool sfxAfter, canvasAfter, musicAfter;
+  };
+  // The park's switch is toggled, not set: a player who had the effects off hears them in
+  // the puzzle, and gets them off again on the way out.
+  for (const Step& s : {Step{true, true, false, true, true}, Step{false, false, true, false, false},
+                        Step{false, true, true, true, true}, Step{true, false, false, false, false}}) {
+    game->progress.sfxOn = s.startsOn;
+    popups->OnShowLexigridCanvas(s.show);
+    StepFrames(1);
+    EXPECT_EQ(game->progress.sfxOn, s.sfxAfter);
+    EXPECT_EQ(canvas->activeSelf(), s.canvasAfter);
+    EXPECT_EQ(!sound->loopingAudioSources.empty(), s.musicAfter);
+  }
+  EXPECT_EQ(coins->coinsText->text(), "500") << "the balance is shown on the way in";
 }
 
 }  // namespace

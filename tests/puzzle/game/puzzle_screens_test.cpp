@@ -251,8 +251,9 @@ TEST_F(PuzzleScreensTest, EnteringAndLeavingThePuzzleSwitchesTheParksSoundsOverA
   };
   // The park's switch is toggled, not set: a player who had the effects off hears them in
   // the puzzle, and gets them off again on the way out.
-  for (const Step& s : {Step{true, true, false, true, true}, Step{false, false, true, false, false},
-                        Step{false, true, true, true, true}, Step{true, false, false, false, false}}) {
+  for (const Step& s :
+       {Step{true, true, false, true, true}, Step{false, false, true, false, false},
+        Step{false, true, true, true, true}, Step{true, false, false, false, false}}) {
     game->progress.sfxOn = s.startsOn;
     popups->OnShowLexigridCanvas(s.show);
     StepFrames(1);

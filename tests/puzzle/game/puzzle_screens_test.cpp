@@ -130,6 +130,56 @@ TEST_F(PuzzleScreensTest, ALevelsPreviewUsesTheRowForItsLetterCountElseTheDefaul
   }
 }
 
+TEST_F(PuzzleScreensTest, OnlyTheNextLevelToPlayPulses) {
+  WakeController();
+  CompletedUpTo(1);
+  RectTransform* list = Element("levelListContainer");
+  auto* ui = Make<Lexigrid::UIController>("UIController");
+  auto* item = Make<Lexigrid::LevelItemUI>("LevelItem");
+  item->gameObject()->AddComponent<engine::ui::Button>();
+  auto* pulse = item->gameObject()->AddComponent<quillon::UIAnimation>();
+  pulse->id = item->currentLevelAnimationId;
+  pulse->type = quillon::UIAnimation::Type::ScaleX;
+  pulse->loopType = quillon::UIAnimation::LoopType::Reverse;
+  pulse->fromValue = 1.0f;
+  pulse->toValue = 1.2f;
+  pulse->duration = 0.5f;
+  item->gameObject()->SetActive(false);
+  ui->levelItemUITemplate = item;
+  ui->levelListContainer = list;
+  StepFrames(1);
+  ui->OnCategorySelected(controller->PackInfos()[0], 0);
+  StepFrames(5);
+  std::vector<bool> pulsing;
+  for (int i = 0; i < static_cast<int>(list->childCount()); ++i) {
+    engine::GameObject* row = list->GetChild(i)->gameObject();
+    const auto* animation = row->GetComponent<quillon::UIAnimation>();
+    pulsing.push_back(animation != nullptr && animation->IsPlaying());
+    if (!pulsing.back()) {
+      EXPECT_EQ(row->transform()->localScale().x, 1.0f) << "level " << i + 1;
+    }
+  }
+  EXPECT_EQ(pulsing, (std::vector<bool>{false, true, false})) << "level 2 is next";
+}
+
+TEST_F(PuzzleScreensTest, ChoosingTheSamePackTwiceDoesNotRestartTheBackgroundFade) {
+  WakeController();
+  auto* ui = Make<Lexigrid::UIController>("UIController");
+  ui->backgroundImage = Make<engine::ui::Image>("backgroundImage");
+  StepFrames(1);
+  Lexigrid::PackInfo& pack = const_cast<Lexigrid::PackInfo&>(controller->PackInfos()[0]);
+  pack.background = std::make_shared<engine::ui::Sprite>();
+  ui->OnCategorySelected(pack, 0);
+  StepSeconds(0.2);
+  const float halfway = ui->backgroundCopy->color().a;
+  ui->OnCategorySelected(pack, 1);
+  StepFrames(1);
+  EXPECT_GT(ui->backgroundCopy->color().a, halfway) << "the fade goes on";
+  StepSeconds(0.3);
+  EXPECT_EQ(ui->backgroundCopy->color().a, 1.0f);
+  EXPECT_EQ(ui->backgroundCopy->sprite(), pack.background);
+}
+
 TEST_F(PuzzleScreensTest, TheParksPuzzleButtonWaitsTwentySecondsAndParkLevelThree) {
   struct Case {
     int parkLevel;

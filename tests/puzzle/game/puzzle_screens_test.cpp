@@ -1,5 +1,7 @@
 // The puzzle's screen controller, list items, coin counter, popups and the park's puzzle
 // button, each on hand-made elements over the small catalogue.
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/prefs.h"
@@ -7,8 +9,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "park/core/game_manager.h"
+#include "platform/ads/ad_services.h"
+#include "puzzle/entry/enable_show_mrec.h"
 #include "puzzle/entry/lexigrid_button.h"
 #include "puzzle/entry/park_puzzle_mode_host.h"
+#include "puzzle/entry/text_image_completed.h"
 #include "puzzle/framework/sound/sound_manager.h"
 #include "puzzle/game/coin_controller.h"
 #include "puzzle/game/level_complete_popup.h"
@@ -312,6 +317,42 @@ TEST_F(PuzzleScreensTest, EnteringAndLeavingThePuzzleSwitchesTheParksSoundsOverA
     EXPECT_EQ(!sound->loopingAudioSources.empty(), s.musicAfter);
   }
   EXPECT_EQ(coins->coinsText->text(), "500") << "the balance is shown on the way in";
+}
+
+TEST_F(PuzzleScreensTest, EnableShowMRECShowsTheMRecWhileEnabledAboveParkLevelFour) {
+  LoadEverything();
+  struct Case {
+    int parkLevel;
+    bool shown;
+  };
+  for (const Case& c : {Case{4, false}, Case{5, true}}) {
+    GameManager::currentPlayLv = c.parkLevel;
+    engine::GameObject* panel = engine::GameObject::Create("panel");
+    panel->AddComponent<EnableShowMREC>();
+    EXPECT_EQ(services->mediation().mrecVisible(), c.shown) << "park level " << c.parkLevel;
+    panel->SetActive(false);
+    EXPECT_FALSE(services->mediation().mrecVisible());
+  }
+}
+
+TEST_F(PuzzleScreensTest, TextImageCompletedPicksOneOfTheFirstFourPicturesAtItsOwnSize) {
+  auto* image = Make<engine::ui::Image>("picture");
+  image->gameObject()->SetActive(false);
+  auto* chooser = image->gameObject()->AddComponent<TextImageCompleted>();
+  for (int i = 0; i < 5; ++i) {
+    auto picture = std::make_shared<engine::ui::Sprite>();
+    picture->region = {0.0f, 0.0f, 40.0f + 10.0f * i, 30.0f};
+    chooser->pictures.push_back(picture);
+  }
+  std::set<const engine::ui::Sprite*> seen;
+  for (int i = 0; i < 60; ++i) {
+    image->gameObject()->SetActive(true);
+    seen.insert(image->sprite().get());
+    EXPECT_EQ(RectTransform::Of(image->gameObject())->sizeDelta(), image->sprite()->size());
+    image->gameObject()->SetActive(false);
+  }
+  EXPECT_EQ(seen.count(chooser->pictures[4].get()), 0u) << "the fifth is never shown";
+  EXPECT_EQ(seen.size(), 4u);
 }
 
 }  // namespace

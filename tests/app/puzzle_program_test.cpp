@@ -114,4 +114,29 @@ TEST_F(PuzzleProgramTest, LevelOneSpelledFromTheParkCompletesAndAdvancesThePark)
   EXPECT_EQ(PuzzleRecord()["last_completed_level_number"], 1);
 }
 
+TEST_F(PuzzleProgramTest, TheRoundWordsButtonShowsAfterTwentySecondsAtParkLevelThreeAndOpens) {
+  std::ofstream(data / "prefs.json")
+      << R"({"entries": {"USER_LEVEL_KEY": {"type": "int", "value": 3}}, "version": 1})";
+  const std::string script =
+      "at 10.0 tap \"/Puzzle Entry Canvas/LexigridButton/image\"\n"
+      "at 10.8 dump-ui " +
+      Dump("early") +
+      "\n"
+      "at 20.5 tap \"/Puzzle Entry Canvas/LexigridButton/image\"\n"
+      "at 21.3 dump-ui " +
+      Dump("opened") +
+      "\n"
+      // Where the park's speed upgrade lies under the puzzle's home screen.
+      "at 21.4 tap 100 820\n"
+      "at 22.0 dump-ui " +
+      Dump("covered") + "\n";
+  const testing_support::ProgramOutcome run = Run(script, 22.3);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(DumpNode(ReadDump("early"), "main/playButton/playButtonText"), nullptr)
+      << "before 20 s the button's image is off and takes no tap";
+  EXPECT_EQ(DumpText(ReadDump("opened"), "main/playButton/playButtonText"), "Level 1");
+  EXPECT_EQ(DumpText(ReadDump("covered"), "upgradeSpeedBtn/Level"), "Level 1")
+      << "a tap on the puzzle's background does not reach the park under it";
+}
+
 }  // namespace

@@ -377,18 +377,21 @@ const BadInput kCases[] = {
      [](const fs::path& d) {
        Write(d / "save.json",
              R"({"lexigrid":{"version":"2","levels":"none","coins":1e40,"game_points":-3}})");
-     }},
+     },
+     Program::Game, {}, 0, ""},
     {"PuzzleRecordWithDamagedLevels",
      [](const fs::path& d) {
        Write(d / "save.json",
              R"({"lexigrid":{"version":2,"levels":[1,{"id":5},{"id":"p1c1l01","data":)"
              R"({"found_words":[7],"hint_indices":"x","character_grid":[[1e99],"row"]}}]}})");
-     }},
+     },
+     Program::Game, {}, 0, ""},
     {"PuzzleRecordOfAnOldVersion",
      [](const fs::path& d) {
        Write(d / "save.json",
              R"({"lexigrid":{"version":1,"levels":[{"id":"nowhere","data":{"completed":true}}]}})");
-     }},
+     },
+     Program::Game, {}, 0, ""},
     {"PuzzleLegacyFileNotJson",
      [](const fs::path& d) { Write(d / "lexigrid.json", R"({"version":2,"coins":)"); },
      Program::Game,

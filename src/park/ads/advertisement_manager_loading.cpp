@@ -53,7 +53,7 @@ void AdvertisementManager::OnInterstitialLoadedEvent() {
 void AdvertisementManager::OnInterstitialFailedEvent(const std::string& error) {
   retryMediationInterAttempt += 1;
   StartRoutine(LoadInterstitial(BackoffSeconds(retryMediationInterAttempt)));
-  engine::Log::Error(kTag, "OnInterstitialFailedEvent " + error);
+  engine::Log::Warning(kTag, "OnInterstitialFailedEvent " + error);
 }
 
 void AdvertisementManager::InterstitialFailedToDisplayEvent() {
@@ -153,7 +153,7 @@ void AdvertisementManager::OnMRecAdLoadedEvent() {
 }
 
 void AdvertisementManager::OnMRecAdLoadFailedEvent(const std::string& adUnitId) {
-  engine::Log::Error(kTag, "OnMRecAdLoadFailedEvent " + platform::MaskKey(adUnitId));
+  engine::Log::Warning(kTag, "OnMRecAdLoadFailedEvent " + platform::MaskKey(adUnitId));
 }
 
 engine::Routine AdvertisementManager::RequestMobileAdsInterstial(float seconds) {
@@ -172,7 +172,7 @@ void AdvertisementManager::CreateAndLoadInterstitialAd(const std::string& unitId
                                std::shared_ptr<platform::MobileAdsFullScreenAd> ad,
                                const std::optional<std::string>& error) {
         if (!ad || error) {
-          engine::Log::Error(
+          engine::Log::Warning(
               kTag, "interstitial ad failed to load an ad with error : " + error.value_or(""));
           m.StartRoutine(m.RequestMobileAdsInterstial(60.0f));
           return;
@@ -194,7 +194,7 @@ void AdvertisementManager::RegisterInterstitialReloadHandler(
   interstitial.onAdFullScreenContentFailed.AddListener(
       ManagerCallback(this, [](AdvertisementManager& m, const std::string& error) {
         m.isShowingAd = false;
-        engine::Log::Error(
+        engine::Log::Warning(
             kTag, "Interstitial ad failed to open full screen content with error : " + error);
         m.StartRoutine(m.RequestMobileAdsInterstial(6.0f));
       }));
@@ -221,7 +221,7 @@ void AdvertisementManager::CreateAndLoadRewardedAd() {
           this, [](AdvertisementManager& m, std::shared_ptr<platform::MobileAdsFullScreenAd> ad,
                    const std::optional<std::string>& error) {
             if (!ad || error) {
-              engine::Log::Error(
+              engine::Log::Warning(
                   kTag, "Rewarded ad failed to load an ad with error : " + error.value_or(""));
               m.StartRoutine(m.ErrRequestRewardMobileAds(45.0f));
               return;
@@ -246,7 +246,7 @@ void AdvertisementManager::RegisterRewardedReloadHandler(
   rewarded.onAdFullScreenContentFailed.AddListener(
       ManagerCallback(this, [](AdvertisementManager& m, const std::string& error) {
         m.isShowingAd = false;
-        engine::Log::Error(kTag,
+        engine::Log::Warning(kTag,
                            "Rewarded ad failed to open full screen content with error : " + error);
         m.StartRoutine(m.RequestRewardMobileAds());
       }));

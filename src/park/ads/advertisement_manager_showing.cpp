@@ -125,7 +125,7 @@ void AdvertisementManager::ShowMobileInterstitial() {
   interstitial1->Show();
   OnSaveAdsCount();
   AnalyticsManager::onTotalRewardEvent("zorvix interstitial");
-  engine::Log::Error(kTag, "ShowInterstitialAd");
+  engine::Log::Info(kTag, "ShowInterstitialAd");
 }
 
 void AdvertisementManager::ShowMediationInterstitial() {
@@ -144,7 +144,7 @@ void AdvertisementManager::ShowHighInterstitialAd() {
 }
 
 void AdvertisementManager::ShowInterstitialAds() {
-  engine::Log::Error(kTag, "ShowInterstitialAdBegin");
+  engine::Log::Info(kTag, "ShowInterstitialAdBegin");
   if (MediationInterstitialReady()) {
     ShowMediationInterstitial();
   } else if (MobileInterstitialUsable()) {

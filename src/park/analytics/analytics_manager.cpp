@@ -87,14 +87,14 @@ engine::Routine AnalyticsManager::DelaySendAttributionA(std::string name) {
   if (fireAttributionAInitialized) {
     platform::AttributionA::SendEvent(name, {{name, "1"}});
   }
-  engine::Log::Error(kTag, "attribution A event: " + name);
+  engine::Log::Info(kTag, "attribution A event: " + name);
 }
 
 engine::Routine AnalyticsManager::DelaySendAttributionB(std::string name) {
   InitAttributionBSDK();
   co_await engine::Wait(engine::Random::Range(2.0f, 4.0f));
   platform::AttributionB::GetInstance(ATTRIBUTION_B_API_KEY).SendEvent(name);
-  engine::Log::Error(kTag, "attribution B event: " + name);
+  engine::Log::Info(kTag, "attribution B event: " + name);
 }
 
 void AnalyticsManager::OnSendSlideOfferEvent(int level) {

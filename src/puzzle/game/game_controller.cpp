@@ -358,19 +358,20 @@ std::optional<ActiveLevel> GameController::GetNextLevel(const ActiveLevel& level
   const LevelData& data = *level.levelData;
   const CategoryInfo& category = *level.categoryInfo;
   if (data.CategoryLevelNumber < static_cast<int>(category.LevelDatas.size())) {
-    return ActiveLevel{level.packInfo, &category, category.LevelDatas[data.CategoryLevelNumber]};
+    return ActiveLevel{level.packInfo, &category, category.LevelDatas[data.CategoryLevelNumber],
+                       nullptr};
   }
   const std::vector<CategoryInfo>& categories = level.packInfo->categoryInfos;
   const size_t nextCategory = static_cast<size_t>(data.CategoryIndex) + 1;
   if (nextCategory < categories.size() && !categories[nextCategory].LevelDatas.empty()) {
     return ActiveLevel{level.packInfo, &categories[nextCategory],
-                       categories[nextCategory].LevelDatas.front()};
+                       categories[nextCategory].LevelDatas.front(), nullptr};
   }
   const size_t nextPack = static_cast<size_t>(data.PackIndex) + 1;
   if (nextPack < packInfos.size() && !packInfos[nextPack].categoryInfos.empty() &&
       !packInfos[nextPack].categoryInfos.front().LevelDatas.empty()) {
     const CategoryInfo& first = packInfos[nextPack].categoryInfos.front();
-    return ActiveLevel{&packInfos[nextPack], &first, first.LevelDatas.front()};
+    return ActiveLevel{&packInfos[nextPack], &first, first.LevelDatas.front(), nullptr};
   }
   return std::nullopt;
 }

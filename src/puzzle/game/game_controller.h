@@ -32,6 +32,7 @@
 #include "puzzle/data/active_level.h"
 #include "puzzle/data/load_extra_words_worker.h"
 #include "puzzle/data/pack_info.h"
+#include "puzzle/data/word_definitions.h"
 #include "puzzle/framework/popup/popup.h"
 #include "puzzle/framework/save/i_saveable.h"
 #include "puzzle/game/puzzle_save_record.h"
@@ -67,6 +68,8 @@ class GameController : public SingletonComponent<GameController>, public quillon
   int numToShowForMultiHint = 5;
   int numLevelsTillAd = 3;
   std::vector<PackInfo> packInfos;
+  // Shown in the "definition" popup when a found word's tile is tapped.
+  WordDefinitions definitions;
 
   void Awake() override;
   void Update() override;
@@ -97,6 +100,8 @@ class GameController : public SingletonComponent<GameController>, public quillon
   void ShowMultiHint();
   void TogglePlayerSelectingHint();
   void EndPlayerSelectingHint();
+  // A target hint's tile while one is being chosen; otherwise a found word's tile opens the
+  // "definition" popup with [word, definition] when the word has one.
   void OnWordGridCellClicked(int row, int col);
   int GetHintIndex(const ActiveLevel& level, const WordData& wordData) const;
   void ShowHint(ActiveLevel& level);
@@ -155,6 +160,7 @@ class GameController : public SingletonComponent<GameController>, public quillon
   void FoundExtraWord(ActiveLevel& level, const std::string& word);
   void CompleteLevel(ActiveLevel& level);
   engine::Routine ShowLevelCompletePopup(quillon::Popup::PopupData data);
+  void ShowDefinition(const ActiveLevel& level, int row, int col);
   void ShowLetterForTargetHint(ActiveLevel& level, const WordData& wordData, int letterIndex);
   void PlaceLetter(ActiveLevel& level, const WordData& wordData, int letterIndex) const;
   void ShowWordOnBoard(const ActiveLevel& level, const WordData& wordData);

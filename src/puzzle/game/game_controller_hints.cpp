@@ -235,7 +235,11 @@ void GameController::EndPlayerSelectingHint() {
 }
 
 void GameController::OnWordGridCellClicked(int row, int col) {
-  if (!currentActiveLevel || !playerSelectingHint) {
+  if (!currentActiveLevel) {
+    return;
+  }
+  if (!playerSelectingHint) {
+    ShowDefinition(*currentActiveLevel, row, col);
     return;
   }
   ActiveLevel& level = *currentActiveLevel;
@@ -259,6 +263,29 @@ void GameController::OnWordGridCellClicked(int row, int col) {
   int letterIndex = 0;
   if (const WordData* word = level.levelData->GetLevelWordData(row, col, letterIndex)) {
     ShowLetterForTargetHint(level, *word, letterIndex);
+  }
+}
+
+void GameController::ShowDefinition(const ActiveLevel& level, int row, int col) {
+  const WordData* word = nullptr;
+  if (!IsGrid(level)) {
+    const std::vector<WordData>& words = level.levelData->Words();
+    word = row >= 0 && row < static_cast<int>(words.size()) ? &words[row] : nullptr;
+  } else {
+    // Of the words crossing at the tile, the first found one.
+    for (bool vertical : {false, true}) {
+      const WordData* covering = level.levelData->GetLevelWordData(vertical, row, col);
+      if (word == nullptr && covering != nullptr && IsFound(level, covering->Word)) {
+        word = covering;
+      }
+    }
+  }
+  if (word == nullptr || !IsFound(level, word->Word)) {
+    return;
+  }
+  const std::string* definition = FindDefinition(definitions, word->Word);
+  if (definition != nullptr && quillon::PopupManager::Exists()) {
+    quillon::PopupManager::Instance()->Show("definition", {word->Word, *definition});
   }
 }
 

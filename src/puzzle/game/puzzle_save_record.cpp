@@ -1,6 +1,7 @@
 #include "puzzle/game/puzzle_save_record.h"
 
 #include "puzzle/data/lenient_json.h"
+#include "puzzle/data/level_data.h"
 
 namespace Lexigrid {
 

@@ -81,6 +81,8 @@ engine::GameObject* AddManagers(const GameContent& content, Lexigrid::Catalogue 
   controller->saveFileName = kSaveFileName;
   controller->wordFile =
       engine::ReadTextFile(ContentFolder() / "puzzle" / catalogue.wordFile).value_or("");
+  controller->definitions = Lexigrid::ReadWordDefinitions(
+      engine::ReadTextFile(ContentFolder() / "puzzle" / catalogue.definitionsFile).value_or(""));
   controller->packInfos = std::move(catalogue.packInfos);
   for (Lexigrid::PackInfo& pack : controller->packInfos) {
     pack.background = PaintPackBackdrop(pack.backgroundStyle, pack.packName);

@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "puzzle/framework/screen/main_screen.h"
 #include "puzzle/game/level_complete_popup.h"
+#include "puzzle/ui/definition_popup.h"
 #include "puzzle/ui/reward_ad_granted_popup.h"
 #include "puzzle/ui/settings_popup.h"
 #include "puzzle/ui/store_popup.h"
@@ -185,6 +186,16 @@ void BindSettings(const PuzzleCanvas& canvas, quillon::PopupManager& popups) {
   HideOnClick(v, c + "closeButton", popup, true);
 }
 
+void BindDefinition(const engine::ui::TemplateView& v, quillon::PopupManager& popups) {
+  auto* popup = AddPopup<Lexigrid::DefinitionPopup>(v, "definition", popups);
+  if (popup == nullptr) {
+    return;
+  }
+  popup->wordText = v.Find<Text>("Popups/definition/container/wordText");
+  popup->definitionText = v.Find<Text>("Popups/definition/container/definitionText");
+  HideOnClick(v, "Popups/definition/container/okButton", popup, true);
+}
+
 }  // namespace
 
 void BindPopups(const PuzzleCanvas& canvas, quillon::PopupManager& popups) {
@@ -194,6 +205,7 @@ void BindPopups(const PuzzleCanvas& canvas, quillon::PopupManager& popups) {
   BindRewardGranted(canvas.view, popups);
   BindStore(canvas.view, popups);
   BindSettings(canvas, popups);
+  BindDefinition(canvas.view, popups);
 }
 
 }  // namespace scenes::puzzle

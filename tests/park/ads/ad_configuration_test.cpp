@@ -66,7 +66,7 @@ TEST_F(AdConfigurationTest, NoLogLineHoldsTheKeyOrAUnitIdInFull) {
     masked = masked || entry.message.find("****") != std::string::npos;
   }
   EXPECT_TRUE(masked) << "the ids are named by their last characters";
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, AdvertisementManager::kTag,
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, AdvertisementManager::kTag,
                            "OnMRecAdLoadFailedEvent ****c-d4"));
   engine::Log::SetMinimumLevel(before);
 }

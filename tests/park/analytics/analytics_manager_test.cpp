@@ -107,10 +107,10 @@ TEST_F(AnalyticsManagerTest, EachDelayedSendLogsItsNameWhenItGoesOut) {
   analytics->OnDelaySendAttributionAEvent("appearFlyingDuck");
   analytics->OnDelaySendAttributionBEvent("A3NUbo_USER_20");
   StepSeconds(0.9);
-  EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "[AnalyticsManager]", "appearFlyingDuck"));
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Info, "[AnalyticsManager]", "appearFlyingDuck"));
   StepSeconds(3.2);
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[AnalyticsManager]", "appearFlyingDuck"));
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[AnalyticsManager]", "A3NUbo_USER_20"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "[AnalyticsManager]", "appearFlyingDuck"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "[AnalyticsManager]", "A3NUbo_USER_20"));
 }
 
 TEST_F(AnalyticsManagerTest, ACompletedPuzzleLevelReachesBothServices) {

@@ -308,5 +308,54 @@ TEST_F(GameControllerTest, ItsRecordGoesIntoThePuzzleSaveFileUnderItsOwnName) {
       << "the save manager's own file is never taken as legacy";
 }
 
+TEST_F(GameControllerTest, TappingAFoundWordsTileShowsItsDefinition) {
+  WakeController();
+  controller->definitions =
+      Lexigrid::ReadWordDefinitions(R"({"EAT": "take in food", "HAT": "headdress", "AT": 7})");
+  controller->StartLevel(1);
+  struct Tap {
+    const char* spellFirst;
+    int row, col;
+    const char* word;  // shown, or null for no popup
+  };
+  // (0, 2) is EAT's T and AT's A; AT has no text that is a definition.
+  const Tap taps[] = {{nullptr, 0, 0, nullptr}, {"EAT", 0, 0, "EAT"}, {nullptr, 0, 2, "EAT"},
+                      {nullptr, 1, 0, nullptr}, {"HAT", 1, 1, "HAT"}, {nullptr, 1, 2, "HAT"}};
+  for (const Tap& tap : taps) {
+    if (tap.spellFirst != nullptr) {
+      Spell(tap.spellFirst);
+      StepSeconds(0.6);
+      CloseOpenPopups();
+    }
+    const size_t before = definition->shown.size();
+    controller->OnWordGridCellClicked(tap.row, tap.col);
+    ASSERT_EQ(definition->shown.size(), before + (tap.word != nullptr ? 1 : 0))
+        << tap.row << "," << tap.col;
+    if (tap.word != nullptr) {
+      EXPECT_EQ(At<std::string>(definition->shown.back(), 0), tap.word);
+      CloseOpenPopups();
+    }
+  }
+  EXPECT_EQ(At<std::string>(definition->shown.front(), 1), "take in food");
+}
+
+TEST_F(GameControllerTest, DefinitionsAreReadLenientlyAndFoundInAnyCase) {
+  struct Case {
+    const char* text;
+    const char* word;
+    const char* definition;  // or null
+  };
+  for (const Case& c : {Case{R"({"TEA": "a drink"})", "tea", "a drink"},
+                        Case{R"({"TEA": ["a drink"]})", "TEA", nullptr},
+                        Case{"[1, 2]", "TEA", nullptr}, Case{"{not json", "TEA", nullptr}}) {
+    const Lexigrid::WordDefinitions definitions = Lexigrid::ReadWordDefinitions(c.text);
+    const std::string* found = Lexigrid::FindDefinition(definitions, c.word);
+    EXPECT_EQ(found != nullptr, c.definition != nullptr) << c.text;
+    if (found != nullptr) {
+      EXPECT_EQ(*found, c.definition);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lexigrid_testing

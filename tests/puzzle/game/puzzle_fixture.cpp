@@ -51,7 +51,10 @@ void PuzzleFixture::BeforeStart() {
   popups = manager->AddComponent<quillon::PopupManager>();
   levelComplete = MakePopup("level_complete");
   notEnoughCoins = MakePopup("not_enough_coins");
-  popups->popupInfos = {{"level_complete", levelComplete}, {"not_enough_coins", notEnoughCoins}};
+  definition = MakePopup("definition");
+  popups->popupInfos = {{"level_complete", levelComplete},
+                        {"not_enough_coins", notEnoughCoins},
+                        {"definition", definition}};
   manager->SetActive(true);
 }
 

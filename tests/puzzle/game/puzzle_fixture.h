@@ -51,6 +51,7 @@ class PuzzleFixture : public AdsFixture {
   quillon::PopupManager* popups = nullptr;
   RecordingPopup* levelComplete = nullptr;
   RecordingPopup* notEnoughCoins = nullptr;
+  RecordingPopup* definition = nullptr;
   Lexigrid::GameController* controller = nullptr;
 };
 

@@ -1,5 +1,7 @@
 // The puzzle's screen controller, list items, coin counter, popups and the park's puzzle
 // button, each on hand-made elements over the small catalogue.
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/prefs.h"
@@ -7,7 +9,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "park/core/game_manager.h"
+#include "platform/ads/ad_services.h"
+#include "puzzle/entry/enable_show_mrec.h"
 #include "puzzle/entry/lexigrid_button.h"
+#include "puzzle/entry/park_puzzle_mode_host.h"
+#include "puzzle/entry/text_image_completed.h"
+#include "puzzle/framework/sound/sound_manager.h"
 #include "puzzle/game/coin_controller.h"
 #include "puzzle/game/level_complete_popup.h"
 #include "puzzle/game/puzzle_fixture.h"
@@ -128,6 +135,56 @@ TEST_F(PuzzleScreensTest, ALevelsPreviewUsesTheRowForItsLetterCountElseTheDefaul
   }
 }
 
+TEST_F(PuzzleScreensTest, OnlyTheNextLevelToPlayPulses) {
+  WakeController();
+  CompletedUpTo(1);
+  RectTransform* list = Element("levelListContainer");
+  auto* ui = Make<Lexigrid::UIController>("UIController");
+  auto* item = Make<Lexigrid::LevelItemUI>("LevelItem");
+  item->gameObject()->AddComponent<engine::ui::Button>();
+  auto* pulse = item->gameObject()->AddComponent<quillon::UIAnimation>();
+  pulse->id = item->currentLevelAnimationId;
+  pulse->type = quillon::UIAnimation::Type::ScaleX;
+  pulse->loopType = quillon::UIAnimation::LoopType::Reverse;
+  pulse->fromValue = 1.0f;
+  pulse->toValue = 1.2f;
+  pulse->duration = 0.5f;
+  item->gameObject()->SetActive(false);
+  ui->levelItemUITemplate = item;
+  ui->levelListContainer = list;
+  StepFrames(1);
+  ui->OnCategorySelected(controller->PackInfos()[0], 0);
+  StepFrames(5);
+  std::vector<bool> pulsing;
+  for (int i = 0; i < static_cast<int>(list->childCount()); ++i) {
+    engine::GameObject* row = list->GetChild(i)->gameObject();
+    const auto* animation = row->GetComponent<quillon::UIAnimation>();
+    pulsing.push_back(animation != nullptr && animation->IsPlaying());
+    if (!pulsing.back()) {
+      EXPECT_EQ(row->transform()->localScale().x, 1.0f) << "level " << i + 1;
+    }
+  }
+  EXPECT_EQ(pulsing, (std::vector<bool>{false, true, false})) << "level 2 is next";
+}
+
+TEST_F(PuzzleScreensTest, ChoosingTheSamePackTwiceDoesNotRestartTheBackgroundFade) {
+  WakeController();
+  auto* ui = Make<Lexigrid::UIController>("UIController");
+  ui->backgroundImage = Make<engine::ui::Image>("backgroundImage");
+  StepFrames(1);
+  Lexigrid::PackInfo& pack = const_cast<Lexigrid::PackInfo&>(controller->PackInfos()[0]);
+  pack.background = std::make_shared<engine::ui::Sprite>();
+  ui->OnCategorySelected(pack, 0);
+  StepSeconds(0.2);
+  const float halfway = ui->backgroundCopy->color().a;
+  ui->OnCategorySelected(pack, 1);
+  StepFrames(1);
+  EXPECT_GT(ui->backgroundCopy->color().a, halfway) << "the fade goes on";
+  StepSeconds(0.3);
+  EXPECT_EQ(ui->backgroundCopy->color().a, 1.0f);
+  EXPECT_EQ(ui->backgroundCopy->sprite(), pack.background);
+}
+
 TEST_F(PuzzleScreensTest, TheParksPuzzleButtonWaitsTwentySecondsAndParkLevelThree) {
   struct Case {
     int parkLevel;
@@ -245,6 +302,71 @@ TEST_F(PuzzleScreensTest, TheRewardButtonWaitsForElevenCompletedLevels) {
   StepFrames(2);
   EXPECT_TRUE(button->emptyRootObj->activeSelf());
   EXPECT_FALSE(button->_FullScreenAdPlaying);
+}
+
+TEST_F(PuzzleScreensTest, EnteringAndLeavingThePuzzleSwitchesTheParksSoundsOverAndBack) {
+  WakeController();
+  engine::GameObject* canvas = Element("Puzzle Canvas")->gameObject();
+  canvas->SetActive(false);
+  popups->_canvas = canvas;
+  popups->puzzleModeHost = std::make_shared<Lexigrid::ParkPuzzleModeHost>();
+  auto* sound = engine::GameObject::Create("SoundManager")->AddComponent<quillon::SoundManager>();
+  sound->soundInfos = {{"bkg-music", upgradeClip, quillon::SoundType::Music, false, 1.0f}};
+  auto* coins = Make<Lexigrid::CoinController>("CoinController");
+  coins->coinsText = Make<engine::ui::Text>("coinsText");
+  struct Step {
+    bool startsOn, show;
+    bool sfxAfter, canvasAfter, musicAfter;
+  };
+  // The park's switch is toggled, not set: a player who had the effects off hears them in
+  // the puzzle, and gets them off again on the way out.
+  for (const Step& s :
+       {Step{true, true, false, true, true}, Step{false, false, true, false, false},
+        Step{false, true, true, true, true}, Step{true, false, false, false, false}}) {
+    game->progress.sfxOn = s.startsOn;
+    popups->OnShowLexigridCanvas(s.show);
+    StepFrames(1);
+    EXPECT_EQ(game->progress.sfxOn, s.sfxAfter);
+    EXPECT_EQ(canvas->activeSelf(), s.canvasAfter);
+    EXPECT_EQ(!sound->loopingAudioSources.empty(), s.musicAfter);
+  }
+  EXPECT_EQ(coins->coinsText->text(), "500") << "the balance is shown on the way in";
+}
+
+TEST_F(PuzzleScreensTest, EnableShowMRECShowsTheMRecWhileEnabledAboveParkLevelFour) {
+  LoadEverything();
+  struct Case {
+    int parkLevel;
+    bool shown;
+  };
+  for (const Case& c : {Case{4, false}, Case{5, true}}) {
+    GameManager::currentPlayLv = c.parkLevel;
+    engine::GameObject* panel = engine::GameObject::Create("panel");
+    panel->AddComponent<EnableShowMREC>();
+    EXPECT_EQ(services->mediation().mrecVisible(), c.shown) << "park level " << c.parkLevel;
+    panel->SetActive(false);
+    EXPECT_FALSE(services->mediation().mrecVisible());
+  }
+}
+
+TEST_F(PuzzleScreensTest, TextImageCompletedPicksOneOfTheFirstFourPicturesAtItsOwnSize) {
+  auto* image = Make<engine::ui::Image>("picture");
+  image->gameObject()->SetActive(false);
+  auto* chooser = image->gameObject()->AddComponent<TextImageCompleted>();
+  for (int i = 0; i < 5; ++i) {
+    auto picture = std::make_shared<engine::ui::Sprite>();
+    picture->region = {0.0f, 0.0f, 40.0f + 10.0f * i, 30.0f};
+    chooser->pictures.push_back(picture);
+  }
+  std::set<const engine::ui::Sprite*> seen;
+  for (int i = 0; i < 60; ++i) {
+    image->gameObject()->SetActive(true);
+    seen.insert(image->sprite().get());
+    EXPECT_EQ(RectTransform::Of(image->gameObject())->sizeDelta(), image->sprite()->size());
+    image->gameObject()->SetActive(false);
+  }
+  EXPECT_EQ(seen.count(chooser->pictures[4].get()), 0u) << "the fifth is never shown";
+  EXPECT_EQ(seen.size(), 4u);
 }
 
 }  // namespace

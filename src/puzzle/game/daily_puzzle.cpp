@@ -57,6 +57,14 @@ uint64_t DailyPuzzle::Seed(const CalendarDate& date) {
   return stir.Next();
 }
 
+bool DailyPuzzle::IsDaily(const LevelData& level) {
+  return level.Id().starts_with(kIdPrefix);
+}
+
+std::string DailyPuzzle::DateKeyOf(const LevelData& level) {
+  return IsDaily(level) ? level.Id().substr(std::string_view(kIdPrefix).size()) : std::string();
+}
+
 std::shared_ptr<LevelData> DailyPuzzle::Make(const std::vector<PackInfo>& packInfos,
                                              const CalendarDate& date) {
   std::vector<VocabularyWord> vocabulary;
@@ -74,7 +82,7 @@ std::shared_ptr<LevelData> DailyPuzzle::Make(const std::vector<PackInfo>& packIn
   const BlockList noBlocks;
   const LevelValidator validator(noBlocks);
   LevelRequest request;
-  request.id = "daily-" + date.Key();
+  request.id = kIdPrefix + date.Key();
   request.wanted = kWords;
   request.coins = kCoinLetters;
   for (size_t i = 0; i < bases.size() && i < static_cast<size_t>(kBaseTries); ++i) {

@@ -38,7 +38,12 @@ class DailyPuzzle {
   // Bases tried before giving up (each try is cheap; the first nearly always passes).
   static constexpr int kBaseTries = 40;
 
+  static constexpr const char* kIdPrefix = "daily-";
+
   static uint64_t Seed(const CalendarDate& date);
+  static bool IsDaily(const LevelData& level);
+  // The date a daily level belongs to ("2026-12-24"), from its id.
+  static std::string DateKeyOf(const LevelData& level);
   // The date's level ("daily-2026-12-24"), or null when the catalogue's words make none.
   static std::shared_ptr<LevelData> Make(const std::vector<PackInfo>& packInfos,
                                          const CalendarDate& date);

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "puzzle/data/catalogue_reader.h"
-#include "puzzle/data/category_level_datas.h"
+#include "puzzle/game/puzzle_fixture.h"
 #include "puzzle/generator/level_validator.h"
 
 namespace {
@@ -12,17 +11,7 @@ using Lexigrid::CalendarDate;
 using Lexigrid::DailyPuzzle;
 
 const std::vector<Lexigrid::PackInfo>& ShippedPacks() {
-  static const std::vector<Lexigrid::PackInfo> packs = [] {
-    std::string error;
-    auto catalogue = Lexigrid::CatalogueReader::Read(
-        std::string(SPLASHFALL_SOURCE_DIR) + "/content/puzzle/catalogue.json", error);
-    EXPECT_TRUE(catalogue) << error;
-    if (!catalogue) {
-      return std::vector<Lexigrid::PackInfo>{};
-    }
-    Lexigrid::CreateCategoryLevelDatas(catalogue->packInfos);
-    return catalogue->packInfos;
-  }();
+  static const std::vector<Lexigrid::PackInfo> packs = lexigrid_testing::ShippedCatalogue();
   return packs;
 }
 

@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/atomic_file.h"
-#include "level_validator.h"
 #include "puzzle/data/catalogue_reader.h"
 #include "puzzle/data/category_level_datas.h"
+#include "puzzle/generator/level_validator.h"
 
 namespace levelgen {
 

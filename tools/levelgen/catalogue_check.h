@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "block_list.h"
+#include "puzzle/generator/block_list.h"
 
 namespace levelgen {
+
+using namespace Lexigrid;
 
 struct CatalogueCheck {
   int levels = 0;

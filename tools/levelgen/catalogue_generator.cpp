@@ -9,8 +9,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "level_maker.h"
-#include "word_text.h"
+#include "puzzle/generator/level_maker.h"
+#include "puzzle/generator/word_text.h"
 
 namespace levelgen {
 

@@ -14,10 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "block_list.h"
+#include "puzzle/generator/block_list.h"
 #include "wordnet_glossary.h"
 
 namespace levelgen {
+
+using namespace Lexigrid;
 
 struct WordSources {
   std::set<std::string> familiar;  // base words come from here (SCOWL ≤ 20)

@@ -12,10 +12,10 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
-#include "block_list.h"
 #include "catalogue_check.h"
 #include "catalogue_generator.h"
 #include "engine/core/atomic_file.h"
+#include "puzzle/generator/block_list.h"
 #include "scowl_lists.h"
 #include "wordnet_glossary.h"
 
@@ -23,6 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace levelgen;
+using namespace Lexigrid;
 
 struct Options {
   uint64_t seed = 2026;

@@ -3,9 +3,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "word_text.h"
+#include "puzzle/generator/word_text.h"
 
 namespace levelgen {
+
+using namespace Lexigrid;
 
 namespace {
 

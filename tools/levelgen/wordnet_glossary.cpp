@@ -4,9 +4,11 @@
 #include <sstream>
 #include <vector>
 
-#include "word_text.h"
+#include "puzzle/generator/word_text.h"
 
 namespace levelgen {
+
+using namespace Lexigrid;
 
 namespace {
 

@@ -282,6 +282,10 @@ int GameController::LevelPoints(int letterCount, int gameLevelNumber) {
 
 void GameController::CompleteLevel(ActiveLevel& level) {
   const LevelData& data = *level.levelData;
+  if (DailyPuzzle::IsDaily(data)) {
+    CompleteDailyLevel(level);
+    return;
+  }
   engine::Log::Info(kTag, "Level {} complete", data.GameLevelNumber);
   PlaySound("completed");
   const bool firstTime = data.GameLevelNumber > lastCompletedLevelNumber;
@@ -356,6 +360,9 @@ void GameController::PlayNextLevel(const ActiveLevel& level) {
 
 std::optional<ActiveLevel> GameController::GetNextLevel(const ActiveLevel& level) const {
   const LevelData& data = *level.levelData;
+  if (DailyPuzzle::IsDaily(data)) {
+    return std::nullopt;  // the daily level stands alone
+  }
   const CategoryInfo& category = *level.categoryInfo;
   if (data.CategoryLevelNumber < static_cast<int>(category.LevelDatas.size())) {
     return ActiveLevel{level.packInfo, &category, category.LevelDatas[data.CategoryLevelNumber],

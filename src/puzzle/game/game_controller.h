@@ -20,6 +20,7 @@
 //
 // Every reference may be absent (a board, the wheel, the popups, the ad manager); what
 // needs it is then skipped. Failures are never thrown.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -35,6 +36,7 @@
 #include "puzzle/data/word_definitions.h"
 #include "puzzle/framework/popup/popup.h"
 #include "puzzle/framework/save/i_saveable.h"
+#include "puzzle/game/daily_puzzle.h"
 #include "puzzle/game/puzzle_save_record.h"
 #include "puzzle/ui/extra_words.h"
 #include "puzzle/ui/letter_wheel.h"
@@ -68,6 +70,8 @@ class GameController : public SingletonComponent<GameController>, public quillon
   int numToShowForMultiHint = 5;
   int numLevelsTillAd = 3;
   std::vector<PackInfo> packInfos;
+  // Today's date for the daily puzzle; the local date unless a test sets another clock.
+  std::function<CalendarDate()> today;
   // Shown in the "definition" popup when a found word's tile is tapped.
   WordDefinitions definitions;
 
@@ -94,6 +98,12 @@ class GameController : public SingletonComponent<GameController>, public quillon
   void PlayNextLevel(const ActiveLevel& level);
   // The level after `level` in catalogue order, or none after the last.
   std::optional<ActiveLevel> GetNextLevel(const ActiveLevel& level) const;
+
+  // --- The daily puzzle ---
+  // Starts today's level (made on first use each date); false when none could be made.
+  bool StartDailyLevel();
+  bool IsDailyCompleted() const;
+  CalendarDate Today() const;
 
   // --- Hints ---
   void ShowHint();
@@ -159,6 +169,7 @@ class GameController : public SingletonComponent<GameController>, public quillon
   void FoundWord(ActiveLevel& level, const WordData& wordData);
   void FoundExtraWord(ActiveLevel& level, const std::string& word);
   void CompleteLevel(ActiveLevel& level);
+  void CompleteDailyLevel(ActiveLevel& level);
   engine::Routine ShowLevelCompletePopup(quillon::Popup::PopupData data);
   void ShowDefinition(const ActiveLevel& level, int row, int col);
   void ShowLetterForTargetHint(ActiveLevel& level, const WordData& wordData, int letterIndex);
@@ -181,6 +192,9 @@ class GameController : public SingletonComponent<GameController>, public quillon
   int gamePoints = 0;
   int numLevelsTillAdShows = 0;
   int lastCompletedLevelNumber = 0;
+  std::string dailyCompletedDate;
+  // The daily level's own pack and category, outside the catalogue's numbering.
+  PackInfo dailyPack;
   bool playerSelectingHint = false;
   std::optional<ActiveLevel> currentActiveLevel;
   // Keyed by level id, in the order the levels were first started.

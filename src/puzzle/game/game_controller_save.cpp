@@ -21,6 +21,7 @@ quillon::JsonRecord GameController::Save() {
   record.numLevelsTillAdShown = numLevelsTillAdShows;
   record.lastCompletedLevelNumber = lastCompletedLevelNumber;
   record.levels = levelSaveDatas;
+  record.dailyCompletedDate = dailyCompletedDate;
   return WritePuzzleSaveRecord(record);
 }
 
@@ -30,6 +31,7 @@ void GameController::ParseSaveData(const quillon::JsonRecord& json) {
   numLevelsTillAdShows = record.numLevelsTillAdShown;
   _coinsToStart = record.coins;
   lastCompletedLevelNumber = record.lastCompletedLevelNumber;
+  dailyCompletedDate = record.dailyCompletedDate;
   for (auto& [id, level] : record.levels) {
     std::erase_if(levelSaveDatas, [&](const auto& entry) { return entry.first == id; });
     levelSaveDatas.emplace_back(id, std::move(level));

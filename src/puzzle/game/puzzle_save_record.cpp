@@ -12,6 +12,7 @@ PuzzleSaveRecord ReadPuzzleSaveRecord(const quillon::JsonRecord& json) {
   record.coins = lenient_json::Int(json, "coins");
   record.lastCompletedLevelNumber = lenient_json::Int(json, "last_completed_level_number");
   record.version = lenient_json::Int(json, "version");
+  record.dailyCompletedDate = lenient_json::Text(json, "daily_completed");
   for (const quillon::JsonRecord& element : lenient_json::Array(json, "levels")) {
     const std::string id = lenient_json::Text(element, "id");
     const quillon::JsonRecord* data = lenient_json::Member(element, "data");
@@ -46,6 +47,9 @@ quillon::JsonRecord WritePuzzleSaveRecord(const PuzzleSaveRecord& record) {
   json["game_points"] = record.gamePoints;
   json["num_levels_till_ad_shown"] = record.numLevelsTillAdShown;
   json["last_completed_level_number"] = record.lastCompletedLevelNumber;
+  if (!record.dailyCompletedDate.empty()) {
+    json["daily_completed"] = record.dailyCompletedDate;
+  }
   return json;
 }
 

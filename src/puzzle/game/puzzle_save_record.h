@@ -30,6 +30,9 @@ struct PuzzleSaveRecord {
   int lastCompletedLevelNumber = 0;
   // In the order they were stored; ids unique.
   std::vector<std::pair<std::string, std::shared_ptr<LevelSaveData>>> levels;
+  // The date ("2026-12-24") of the last daily puzzle completed; empty when none. Written only
+  // when set, so older readers, which ignore it, see the record they know.
+  std::string dailyCompletedDate;
   // Levels an older version marked completed (empty for version 2).
   std::set<std::string> completedIds;
 };

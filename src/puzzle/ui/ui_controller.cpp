@@ -6,6 +6,7 @@
 #include "engine/core/reference_visitor.h"
 #include "engine/ui/canvas_group.h"
 #include "puzzle/framework/screen/screen_manager.h"
+#include "puzzle/game/daily_puzzle.h"
 #include "puzzle/game/game_controller.h"
 
 namespace Lexigrid {
@@ -13,6 +14,12 @@ namespace {
 
 constexpr const char* kGameScreen = "game";
 constexpr const char* kLevelScreen = "level";
+
+// The top bar's title of a level: its number, or the date of a daily puzzle.
+std::string LevelTitle(const LevelData& level) {
+  return DailyPuzzle::IsDaily(level) ? "Daily " + DailyPuzzle::DateKeyOf(level)
+                                     : "Level " + std::to_string(level.GameLevelNumber);
+}
 constexpr const char* kPackScreen = "pack";
 
 std::unique_ptr<ObjectPool> MakePool(engine::Component* item, const char* containerName,
@@ -82,6 +89,7 @@ void UIController::OnDestroy() {
 }
 
 void UIController::VisitReferences(engine::ReferenceVisitor& visit) {
+  visit(dailyButton, dailyButtonText);
   visit(gamePointsText, playButton, playButtonText, backgroundImage, packItemUITemplate,
         categoryItemUI, levelItemUITemplate, packListContainer, levelListContainer);
   visit(coinsPerHintText, coinsPerMultiHintText, coinsPerTargetHintText, hintSelectIcon,
@@ -106,6 +114,7 @@ void UIController::UpdateUI() {
   if (controller != nullptr && !controller->IsLastLevelInGameCompleted() && playButtonText) {
     playButtonText->SetText(fmt::format("Level {0}", controller->LastCompletedLevelNumber() + 1));
   }
+  ShowDailyButton();
   UpdatePackListItems();
   UpdateLevelListItems();
 }
@@ -189,6 +198,30 @@ void UIController::OnMainScreenPlayClicked() {
   }
 }
 
+void UIController::OnMainScreenDailyClicked() {
+  GameController* controller = GameController::Instance();
+  if (controller == nullptr || controller->IsDailyCompleted() || !controller->StartDailyLevel()) {
+    return;
+  }
+  if (quillon::ScreenManager::Exists()) {
+    quillon::ScreenManager::Instance()->Show(kGameScreen);
+  }
+}
+
+void UIController::ShowDailyButton() {
+  GameController* controller = GameController::Instance();
+  if (controller == nullptr) {
+    return;
+  }
+  const bool done = controller->IsDailyCompleted();
+  if (dailyButton) {
+    dailyButton->SetInteractable(!done);
+  }
+  if (dailyButtonText) {
+    dailyButtonText->SetText(done ? "Daily puzzle done" : "Daily puzzle");
+  }
+}
+
 void UIController::OnNewLevelStarted() {
   GameController* controller = GameController::Instance();
   if (controller == nullptr || !controller->CurrentActiveLevel()) {
@@ -198,7 +231,7 @@ void UIController::OnNewLevelStarted() {
   selectedPackInfo = level.packInfo;
   selectedCategoryInfo = level.categoryInfo;
   if (topBarLevelText) {
-    topBarLevelText->SetText("Level " + std::to_string(level.levelData->GameLevelNumber));
+    topBarLevelText->SetText(LevelTitle(*level.levelData));
   }
   SetBackground(level.packInfo->background);
   UpdateUI();
@@ -286,8 +319,7 @@ void UIController::OnSwitchingScreens(const std::string& fromScreenId,
   if (toScreenId == kGameScreen) {
     GameController* controller = GameController::Instance();
     if (topBarLevelText && controller != nullptr && controller->CurrentActiveLevel()) {
-      topBarLevelText->SetText(
-          "Level " + std::to_string(controller->CurrentActiveLevel()->levelData->GameLevelNumber));
+      topBarLevelText->SetText(LevelTitle(*controller->CurrentActiveLevel()->levelData));
     }
     FadeTopBarPart(ObjectOf(topBarLevelText), 0.0f, 1.0f);
   } else if (fromScreenId == kGameScreen) {

@@ -27,6 +27,8 @@ class UIController : public SingletonComponent<UIController> {
   engine::Ref<engine::ui::Text> gamePointsText;
   engine::Ref<engine::ui::Button> playButton;
   engine::Ref<engine::ui::Text> playButtonText;
+  engine::Ref<engine::ui::Button> dailyButton;
+  engine::Ref<engine::ui::Text> dailyButtonText;
   engine::Ref<engine::ui::Image> backgroundImage;
   engine::ui::SpritePtr mainBackgroundSprite;
   float backgroundFadeDuration = 0.35f;
@@ -57,6 +59,9 @@ class UIController : public SingletonComponent<UIController> {
   void OnNewLevelStarted();
   void UpdatePlayerSelectingHint();
   void OnMainScreenPlayClicked();
+  void OnMainScreenDailyClicked();
+  // "Daily puzzle", or "Daily puzzle done" (and not tappable) once today's is completed.
+  void ShowDailyButton();
   void OnCategorySelected(const PackInfo& packInfo, int categoryIndex);
   void OnLevelSelected(int index, const std::any& data);
   void SetBackground(const engine::ui::SpritePtr& sprite);

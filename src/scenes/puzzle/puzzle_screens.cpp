@@ -139,6 +139,8 @@ void BindUIController(const PuzzleCanvas& canvas, Lexigrid::UIController& ui) {
   ui.gamePointsText = v.Find<Text>("Screens/main/Points/gamePointsText");
   ui.playButton = v.Find<Button>("Screens/main/playButton");
   ui.playButtonText = v.Find<Text>("Screens/main/playButton/playButtonText");
+  ui.dailyButton = v.Find<Button>("Screens/main/dailyButton");
+  ui.dailyButtonText = v.Find<Text>("Screens/main/dailyButton/dailyButtonText");
   ui.backgroundImage = v.Find<Image>("backgroundImage");
   ui.packItemUITemplate = BindPackItem(v);
   ui.categoryItemUI = BindCategoryItem(v);
@@ -162,6 +164,11 @@ void BindUIController(const PuzzleCanvas& canvas, Lexigrid::UIController& ui) {
   OnClick(v, "Screens/main/playButton", [self] {
     if (self) {
       self->OnMainScreenPlayClicked();
+    }
+  });
+  OnClick(v, "Screens/main/dailyButton", [self] {
+    if (self) {
+      self->OnMainScreenDailyClicked();
     }
   });
 }

@@ -1,5 +1,8 @@
 #include "puzzle/game/puzzle_fixture.h"
 
+#include "puzzle/data/catalogue_reader.h"
+#include "puzzle/data/category_level_datas.h"
+
 #include "engine/core/atomic_file.h"
 #include "engine/ui/rect_transform.h"
 
@@ -21,6 +24,18 @@ std::string PuzzleFixture::CrossingLevel(const std::string& id) {
 
 std::string PuzzleFixture::ListLevel(const std::string& id) {
   return puzzle_test::ListLevel(id, {"EAR", "RATE", "HEART"}, "EARTH");
+}
+
+std::vector<Lexigrid::PackInfo> ShippedCatalogue() {
+  std::string error;
+  auto catalogue = Lexigrid::CatalogueReader::Read(
+      std::string(SPLASHFALL_SOURCE_DIR) + "/content/puzzle/catalogue.json", error);
+  EXPECT_TRUE(catalogue) << error;
+  if (!catalogue) {
+    return {};
+  }
+  Lexigrid::CreateCategoryLevelDatas(catalogue->packInfos);
+  return std::move(catalogue->packInfos);
 }
 
 std::vector<Lexigrid::PackInfo> PuzzleFixture::Catalogue() {
@@ -83,6 +98,10 @@ void PuzzleFixture::Complete(int number) {
   controller->StartLevel(number);
   ASSERT_TRUE(controller->CurrentActiveLevel());
   ASSERT_EQ(Level().levelData->GameLevelNumber, number);
+  SpellEveryWord();
+}
+
+void PuzzleFixture::SpellEveryWord() {
   for (const Lexigrid::WordData& word : Level().levelData->Words()) {
     Spell(word.Word);
   }

@@ -21,6 +21,9 @@ class RecordingPopup : public quillon::Popup {
   void OnShowing(const PopupData& inData) override { shown.push_back(inData); }
 };
 
+// The shipped catalogue, numbered as at start.
+std::vector<Lexigrid::PackInfo> ShippedCatalogue();
+
 class PuzzleFixture : public AdsFixture {
  protected:
   static constexpr const char* kSaveName = "lexigrid_test";
@@ -42,6 +45,8 @@ class PuzzleFixture : public AdsFixture {
   void WaitForDictionary();
   // Completes level `number` by spelling its words.
   void Complete(int number);
+  // Spells every word of the level being played, lets its popup open and closes it.
+  void SpellEveryWord();
   // Hides every open popup as a player's close button would, and lets the fades end.
   void CloseOpenPopups();
   void Spell(const std::string& word) { controller->OnWordSelected(word); }

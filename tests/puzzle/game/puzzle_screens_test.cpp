@@ -79,6 +79,29 @@ TEST_F(PuzzleScreensTest, ThePlayButtonNamesTheNextLevelAndHidesWhenAllAreDone) 
   EXPECT_FALSE(ui->playButton->gameObject()->activeSelf());
 }
 
+TEST_F(PuzzleScreensTest, TheDailyButtonShowsDoneAndTakesNoTapUntilTheDateChanges) {
+  WakeController(ShippedCatalogue());
+  Lexigrid::CalendarDate date{2026, 12, 24};
+  controller->today = [&date] { return date; };
+  auto* ui = Make<Lexigrid::UIController>("UIController");
+  ui->dailyButton = Make<engine::ui::Button>("dailyButton");
+  ui->dailyButtonText = Make<engine::ui::Text>("dailyButtonText");
+  StepFrames(1);
+  EXPECT_EQ(ui->dailyButtonText->text(), "Daily puzzle");
+  EXPECT_TRUE(ui->dailyButton->interactable());
+  ui->OnMainScreenDailyClicked();
+  ASSERT_TRUE(controller->CurrentActiveLevel());
+  EXPECT_EQ(Level().levelData->Id(), "daily-2026-12-24");
+  SpellEveryWord();
+  ui->UpdateUI();
+  EXPECT_EQ(ui->dailyButtonText->text(), "Daily puzzle done");
+  EXPECT_FALSE(ui->dailyButton->interactable());
+  date = {2026, 12, 25};
+  ui->UpdateUI();
+  EXPECT_EQ(ui->dailyButtonText->text(), "Daily puzzle");
+  EXPECT_TRUE(ui->dailyButton->interactable());
+}
+
 TEST_F(PuzzleScreensTest, ACategoryShowsItsLockPlayOrCompletedIcon) {
   WakeController();
   struct Case {

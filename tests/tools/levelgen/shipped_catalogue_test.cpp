@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "block_list.h"
+#include "puzzle/generator/block_list.h"
 #include "catalogue_check.h"
 #include "engine/core/atomic_file.h"
 #include "puzzle/data/catalogue_reader.h"
@@ -33,7 +33,7 @@ TEST(ShippedCatalogueTest, PassesTheValidator) {
       engine::ReadTextFile(std::string(SPLASHFALL_SOURCE_DIR) + "/tools/levelgen/block_list.txt");
   ASSERT_TRUE(blockText);
   const auto check =
-      levelgen::CheckWrittenCatalogue(kContent, levelgen::BlockList::FromText(*blockText));
+      levelgen::CheckWrittenCatalogue(kContent, Lexigrid::BlockList::FromText(*blockText));
   EXPECT_GE(check.levels, 150);
   for (const std::string& problem : check.problems) {
     ADD_FAILURE() << problem;

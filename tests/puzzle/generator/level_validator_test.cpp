@@ -1,18 +1,18 @@
-#include "level_validator.h"
+#include "puzzle/generator/level_validator.h"
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "../../puzzle/data/level_text.h"
+#include "../data/level_text.h"
 #include "puzzle/data/level_data.h"
 
 namespace {
 
-using levelgen::BlockList;
-using levelgen::LevelValidator;
+using Lexigrid::BlockList;
 using Lexigrid::LevelData;
+using Lexigrid::LevelValidator;
 using puzzle_test::GridLevel;
 using puzzle_test::ListLevel;
 using puzzle_test::Placed;

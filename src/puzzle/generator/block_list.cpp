@@ -1,8 +1,8 @@
-#include "block_list.h"
+#include "puzzle/generator/block_list.h"
 
-#include "word_text.h"
+#include "puzzle/generator/word_text.h"
 
-namespace levelgen {
+namespace Lexigrid {
 
 BlockList BlockList::FromText(std::string_view text) {
   BlockList list;
@@ -35,4 +35,4 @@ bool BlockList::Blocks(std::string_view word) const {
   return false;
 }
 
-}  // namespace levelgen
+}  // namespace Lexigrid

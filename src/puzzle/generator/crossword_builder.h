@@ -14,12 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "crossword.h"
+#include "puzzle/generator/crossword.h"
 #include "puzzle/utilities/seeded_random.h"
 
-namespace levelgen {
-
-using Lexigrid::SeededRandom;
+namespace Lexigrid {
 
 class CrosswordBuilder {
  public:
@@ -31,4 +29,4 @@ class CrosswordBuilder {
                                         int attempts, SeededRandom& random);
 };
 
-}  // namespace levelgen
+}  // namespace Lexigrid

@@ -1,12 +1,12 @@
-#include "level_maker.h"
+#include "puzzle/generator/level_maker.h"
 
 #include <algorithm>
 #include <set>
 
-#include "crossword_builder.h"
-#include "word_text.h"
+#include "puzzle/generator/crossword_builder.h"
+#include "puzzle/generator/word_text.h"
 
-namespace levelgen {
+namespace Lexigrid {
 
 namespace {
 
@@ -138,4 +138,4 @@ std::string LevelMaker::Wheel(const std::string& base, const std::vector<std::st
   return wheel;
 }
 
-}  // namespace levelgen
+}  // namespace Lexigrid

@@ -1,9 +1,9 @@
-#include "crossword.h"
+#include "puzzle/generator/crossword.h"
 
 #include <set>
 #include <utility>
 
-namespace levelgen {
+namespace Lexigrid {
 
 int Crossword::FilledCells() const {
   std::set<std::pair<int, int>> cells;
@@ -19,4 +19,4 @@ double Crossword::Compactness() const {
   return rows > 0 && cols > 0 ? static_cast<double>(FilledCells()) / (rows * cols) : 0.0;
 }
 
-}  // namespace levelgen
+}  // namespace Lexigrid

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "block_list.h"
 #include "puzzle/data/level_data.h"
 #include "puzzle/data/pack_info.h"
+#include "puzzle/generator/block_list.h"
 
-namespace levelgen {
+namespace Lexigrid {
 
 class LevelValidator {
  public:
@@ -29,15 +29,15 @@ class LevelValidator {
 
   explicit LevelValidator(const BlockList& blockList) : blockList_(blockList) {}
 
-  std::vector<std::string> Check(const Lexigrid::LevelData& level) const;
+  std::vector<std::string> Check(const LevelData& level) const;
   // Every level of the numbered catalogue, then the rules across levels.
-  std::vector<std::string> CheckCatalogue(const std::vector<Lexigrid::PackInfo>& packInfos) const;
+  std::vector<std::string> CheckCatalogue(const std::vector<PackInfo>& packInfos) const;
 
  private:
-  void CheckLetters(const Lexigrid::LevelData& level, std::vector<std::string>& problems) const;
-  void CheckGrid(const Lexigrid::LevelData& level, std::vector<std::string>& problems) const;
+  void CheckLetters(const LevelData& level, std::vector<std::string>& problems) const;
+  void CheckGrid(const LevelData& level, std::vector<std::string>& problems) const;
 
   const BlockList& blockList_;
 };
 
-}  // namespace levelgen
+}  // namespace Lexigrid

@@ -1,4 +1,4 @@
-#include "level_validator.h"
+#include "puzzle/generator/level_validator.h"
 
 #include <algorithm>
 #include <map>
@@ -6,14 +6,12 @@
 
 #include <fmt/format.h>
 
-#include "letter_counts.h"
+#include "puzzle/generator/letter_counts.h"
 
-namespace levelgen {
+namespace Lexigrid {
 
 namespace {
 
-using Lexigrid::LevelData;
-using Lexigrid::WordData;
 using Letters = std::vector<std::string>;  // the grid, one text per row, ' ' for no cell
 
 bool AllIn(const std::string& text, char first, char last) {
@@ -195,7 +193,7 @@ void LevelValidator::CheckGrid(const LevelData& level, std::vector<std::string>&
 }
 
 std::vector<std::string> LevelValidator::CheckCatalogue(
-    const std::vector<Lexigrid::PackInfo>& packInfos) const {
+    const std::vector<PackInfo>& packInfos) const {
   std::vector<std::string> problems;
   std::map<std::string, int> ids;
   for (const auto& pack : packInfos) {
@@ -212,4 +210,4 @@ std::vector<std::string> LevelValidator::CheckCatalogue(
   return problems;
 }
 
-}  // namespace levelgen
+}  // namespace Lexigrid

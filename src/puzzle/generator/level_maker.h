@@ -8,13 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "crossword.h"
-#include "letter_counts.h"
+#include "puzzle/generator/crossword.h"
+#include "puzzle/generator/letter_counts.h"
 #include "puzzle/utilities/seeded_random.h"
 
-namespace levelgen {
-
-using Lexigrid::SeededRandom;
+namespace Lexigrid {
 
 struct VocabularyWord {
   std::string word;  // lower case
@@ -61,4 +59,4 @@ class LevelMaker {
   const std::vector<VocabularyWord>& vocabulary_;
 };
 
-}  // namespace levelgen
+}  // namespace Lexigrid

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace levelgen {
+namespace Lexigrid {
 
 struct Placement {
   std::string word;
@@ -27,4 +27,4 @@ struct Crossword {
   double Compactness() const;
 };
 
-}  // namespace levelgen
+}  // namespace Lexigrid

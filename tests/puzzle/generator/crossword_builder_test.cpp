@@ -1,20 +1,20 @@
-#include "crossword_builder.h"
+#include "puzzle/generator/crossword_builder.h"
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "../../puzzle/data/level_text.h"
-#include "block_list.h"
-#include "level_validator.h"
+#include "../data/level_text.h"
 #include "puzzle/data/level_data.h"
+#include "puzzle/generator/block_list.h"
+#include "puzzle/generator/level_validator.h"
 
 namespace {
 
-using levelgen::Crossword;
-using levelgen::CrosswordBuilder;
-using levelgen::SeededRandom;
+using Lexigrid::Crossword;
+using Lexigrid::CrosswordBuilder;
+using Lexigrid::SeededRandom;
 
 // The built grid as a level file, so the validator judges it as the game reads it.
 std::string AsLevel(const Crossword& grid, const std::string& letters) {
@@ -36,9 +36,9 @@ TEST(CrosswordBuilderTest, BuildsASoundCompactGridWithTheFirstWordAcross) {
   EXPECT_LE(grid->rows, CrosswordBuilder::kMaxSide);
   EXPECT_LE(grid->cols, CrosswordBuilder::kMaxSide);
   EXPECT_GE(grid->Compactness(), 0.4);
-  const levelgen::BlockList none;
+  const Lexigrid::BlockList none;
   const auto problems =
-      levelgen::LevelValidator(none).Check(Lexigrid::LevelData(AsLevel(*grid, "LSTEA")));
+      Lexigrid::LevelValidator(none).Check(Lexigrid::LevelData(AsLevel(*grid, "LSTEA")));
   EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
@@ -68,7 +68,7 @@ TEST(CrosswordBuilderTest, WordsSharingNoLetterAreLeftOut) {
 }
 
 TEST(BlockListTest, BlocksEntriesAndTheirPluralsInAnyCase) {
-  const auto list = levelgen::BlockList::FromText("# comment\n\nrat\r\n  box  \nbutt\n");
+  const auto list = Lexigrid::BlockList::FromText("# comment\n\nrat\r\n  box  \nbutt\n");
   EXPECT_EQ(list.size(), 3u);
   for (const char* word : {"rat", "RATS", "Box", "boxes", "butts"}) {
     EXPECT_TRUE(list.Blocks(word)) << word;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace levelgen {
+namespace Lexigrid {
 
 class BlockList {
  public:
@@ -21,4 +21,4 @@ class BlockList {
   std::set<std::string> words_;
 };
 
-}  // namespace levelgen
+}  // namespace Lexigrid

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-namespace levelgen {
+namespace Lexigrid {
 
 struct LetterCounts {
   std::array<int, 26> count{};
@@ -36,4 +36,4 @@ struct LetterCounts {
   bool valid = true;
 };
 
-}  // namespace levelgen
+}  // namespace Lexigrid

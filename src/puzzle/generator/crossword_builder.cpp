@@ -1,11 +1,11 @@
-#include "crossword_builder.h"
+#include "puzzle/generator/crossword_builder.h"
 
 #include <algorithm>
 #include <array>
 #include <climits>
 #include <memory>
 
-namespace levelgen {
+namespace Lexigrid {
 
 namespace {
 
@@ -157,4 +157,4 @@ std::optional<Crossword> CrosswordBuilder::Build(const std::vector<std::string>&
   return best;
 }
 
-}  // namespace levelgen
+}  // namespace Lexigrid

@@ -1,8 +1,8 @@
-#include "word_text.h"
+#include "puzzle/generator/word_text.h"
 
 #include <algorithm>
 
-namespace levelgen {
+namespace Lexigrid {
 
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
@@ -50,4 +50,4 @@ bool IsPlainWord(std::string_view word, size_t minLength, size_t maxLength) {
          std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
-}  // namespace levelgen
+}  // namespace Lexigrid

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace levelgen {
+namespace Lexigrid {
 
 // Lines split at line feeds, carriage returns removed; a last empty line is dropped.
 std::vector<std::string> SplitLines(std::string_view text);
@@ -14,4 +14,4 @@ std::string Upper(std::string_view text);
 // Only a–z, and between `minLength` and `maxLength` letters long.
 bool IsPlainWord(std::string_view word, size_t minLength, size_t maxLength);
 
-}  // namespace levelgen
+}  // namespace Lexigrid

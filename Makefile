@@ -19,10 +19,10 @@ build: configure
 run: build
 	@scripts/run-game $(GAME)
 
-# The ordinary tests, then the sanitized and fuzzing builds (scripts/run-reliability).
+# The ordinary tests, then the sanitized and fuzzing builds (scripts/run-reliability), with
+# the real-window tests beside those builds (scripts/run-tests).
 test: build
-	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
-	@scripts/run-reliability $(BUILD_DIR) $(JOBS)
+	@scripts/run-tests $(BUILD_DIR) $(JOBS)
 
 bench: build
 	@scripts/run-benchmarks $(BUILD_DIR)

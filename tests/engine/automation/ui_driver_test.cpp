@@ -58,7 +58,13 @@ TEST_F(UiDriverTest, ADisabledButtonIsNeverPressed) {
   const engine::ui::UiNode& node = Node(finger, "disabledBtn");
   ASSERT_EQ(node.interactable, false);
   EXPECT_FALSE(finger.Tap(node));
-  EXPECT_FALSE(finger.Drag({&Node(finger, "enabledBtn"), &node}, 0.2));
+  // Both ends from one look: each Look() replaces the nodes the last one gave.
+  std::string error;
+  const engine::ui::UiSnapshot& screen = finger.Look();
+  const engine::ui::UiNode* from = screen.Find("enabledBtn", error);
+  const engine::ui::UiNode* to = screen.Find("disabledBtn", error);
+  ASSERT_TRUE(from != nullptr && to != nullptr) << error;
+  EXPECT_FALSE(finger.Drag({from, to}, 0.2));
   EXPECT_TRUE(finger.idle()) << "nothing was injected";
   StepFrames(3);
   EXPECT_TRUE(clicked.empty());

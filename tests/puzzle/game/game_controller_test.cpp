@@ -2,6 +2,7 @@
 #include <any>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -171,9 +172,11 @@ TEST_F(GameControllerTest, AHintWithoutCoinsOpensNotEnoughCoinsAndChangesNothing
   WakeController();
   controller->StartLevel(2);
   controller->GiveCoins(-495, false);
-  for (void (GameController::*ask)() : {&GameController::ShowHint, &GameController::ShowMultiHint,
-                                        &GameController::TogglePlayerSelectingHint}) {
-    (controller->*ask)();
+  const std::function<void()> asks[] = {[this] { controller->ShowHint(); },
+                                        [this] { controller->ShowMultiHint(); },
+                                        [this] { controller->TogglePlayerSelectingHint(); }};
+  for (const std::function<void()>& ask : asks) {
+    ask();
     CloseOpenPopups();
   }
   EXPECT_EQ(notEnoughCoins->shown.size(), 3u);

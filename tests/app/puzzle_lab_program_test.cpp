@@ -1,39 +1,22 @@
 // The puzzle lab played through the program as a player would: drags across the letter
 // wheel from a script, read back from UI dumps taken during and after each drag.
-#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/atomic_file.h"
-#include "support/run_program.h"
-#include "support/temp_dir.h"
-#include "support/ui_dump.h"
+#include "support/game_program.h"
 
 namespace {
 
 using testing_support::DumpNode;
 using testing_support::DumpText;
 
-class PuzzleLabProgramTest : public ::testing::Test {
+class PuzzleLabProgramTest : public testing_support::GameProgramTest {
  protected:
-  testing_support::ProgramOutcome Run(const std::string& script, double seconds) {
-    const auto file = data / "script.txt";
-    std::ofstream(file) << script;
-    return testing_support::RunProgram(
-        "env SDL_AUDIODRIVER=dummy timeout 120 " SPLASHFALL_BINARY_DIR
-        "/src/app/splashfall --headless --fast --seed 3 --scene puzzle_lab --data-dir " +
-        data.path().string() + " --seconds " + std::to_string(seconds) + " --script " +
-        file.string());
+  Outcome Run(const std::string& script, double seconds) {
+    return PlayFor("", script, seconds, "--scene puzzle_lab");
   }
-  std::string Dump(const std::string& name) const { return (data / (name + ".json")).string(); }
-  nlohmann::json ReadDump(const std::string& name) const {
-    std::optional<std::string> text = engine::ReadTextFile(Dump(name));
-    return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-  }
-
-  testing_support::TempDir data;
 };
 
 constexpr const char* kWheel = "/Puzzle Lab Canvas/LetterWheel/";

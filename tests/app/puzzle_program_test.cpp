@@ -2,46 +2,25 @@
 // row's puzzle button, the home screen's play button, every word of level 1 dragged across
 // the wheel, the level-complete popup, back to the park; read back from UI dumps, the
 // preferences and the puzzle's save file, then once more after a restart.
-#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/atomic_file.h"
-#include "support/run_program.h"
-#include "support/temp_dir.h"
-#include "support/ui_dump.h"
+#include "support/game_program.h"
 
 namespace {
 
 using testing_support::DumpNode;
 using testing_support::DumpText;
 
-class PuzzleProgramTest : public ::testing::Test {
+class PuzzleProgramTest : public testing_support::GameProgramTest {
  protected:
-  testing_support::ProgramOutcome Run(const std::string& script, double seconds) {
-    const auto file = data / "script.txt";
-    std::ofstream(file) << script;
-    return testing_support::RunProgram(
-        "env SDL_AUDIODRIVER=dummy SPLASHFALL_ADS_CONSENT=granted SPLASHFALL_ADS_REWARD_AT_ONCE=1 "
-        "timeout 120 " SPLASHFALL_BINARY_DIR
-        "/src/app/splashfall --headless --fast --seed 3 "
-        "--data-dir " +
-        data.path().string() + " --seconds " + std::to_string(seconds) + " --script " +
-        file.string());
+  Outcome Run(const std::string& script, double seconds) {
+    return PlayFor("SPLASHFALL_ADS_CONSENT=granted SPLASHFALL_ADS_REWARD_AT_ONCE=1", script,
+                   seconds);
   }
-  std::string Dump(const std::string& name) const { return (data / (name + ".json")).string(); }
-  nlohmann::json ReadJson(const std::string& file) const {
-    std::optional<std::string> text = engine::ReadTextFile(file);
-    return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-  }
-  nlohmann::json ReadDump(const std::string& name) const { return ReadJson(Dump(name)); }
-  nlohmann::json PuzzleRecord() const {
-    return ReadJson((data / "save.json").string())["lexigrid"];
-  }
-
-  testing_support::TempDir data;
+  nlohmann::json PuzzleRecord() const { return ReadJson(data / "save.json")["lexigrid"]; }
 };
 
 constexpr const char* kCanvas = "/Puzzle Canvas/";
@@ -95,7 +74,7 @@ TEST_F(PuzzleProgramTest, LevelOneSpelledFromTheParkCompletesAndAdvancesThePark)
   EXPECT_NE(DumpNode(park, "/HUD Canvas/UpgradeButtons/RightColumn/slidePuzzleBtn"), nullptr);
 
   // No customer has finished a ride yet this early: the experience is the popup's alone.
-  const nlohmann::json prefs = ReadJson((data / "prefs.json").string());
+  const nlohmann::json prefs = ReadJson(data / "prefs.json");
   EXPECT_EQ(prefs["entries"]["USER_EXP_KEY"]["value"], 2.0) << prefs.dump(1);
   const nlohmann::json record = PuzzleRecord();
   EXPECT_EQ(record["last_completed_level_number"], 1) << record.dump();

@@ -39,15 +39,22 @@ class GameProgramTest : public ::testing::Test {
     std::ofstream(file) << text;
     return file.string();
   }
+  // Plays `script` for `seconds` of game time; `arguments` are any further options.
+  Outcome PlayFor(const std::string& environment, const std::string& script, double seconds,
+                  const std::string& arguments = "") {
+    return Run(environment, arguments + " --seconds " + std::to_string(seconds) + " --script " +
+                                Script("script", script));
+  }
   std::string Dump(const std::string& name) const { return (data / (name + ".json")).string(); }
   // A script line that writes the UI dump `name` at `time` seconds.
   std::string DumpAt(double time, const std::string& name) const {
     return "at " + std::to_string(time) + " dump-ui " + Dump(name) + "\n";
   }
-  nlohmann::json ReadDump(const std::string& name) const {
-    std::optional<std::string> text = engine::ReadTextFile(Dump(name));
+  nlohmann::json ReadJson(const std::filesystem::path& file) const {
+    std::optional<std::string> text = engine::ReadTextFile(file);
     return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
   }
+  nlohmann::json ReadDump(const std::string& name) const { return ReadJson(Dump(name)); }
   std::vector<std::string> SentToA() const {
     return EventNames(data / "analytics" / "attribution_a.jsonl");
   }

@@ -43,11 +43,11 @@ TEST(UtilitiesTest, JsonOfADictionaryKeepsInsertionOrderAndWritesNoSpaces) {
   data["a"] = true;
   EXPECT_EQ(Utilities::ConvertToJsonString(data, false), R"({"b":[1,2],"a":true})");
 
-  JsonRecord spec = JsonRecord::object();
-  spec["a"] = true;
-  spec["b"] = JsonRecord::array({1, 2});
-  EXPECT_EQ(Utilities::ConvertToJsonString(spec, false), R"({"a":true,"b":[1,2]})");
-  EXPECT_EQ(Utilities::ConvertToJsonString(spec, true), R"({\"a\":true,\"b\":[1,2]})");
+  JsonRecord sorted = JsonRecord::object();
+  sorted["a"] = true;
+  sorted["b"] = JsonRecord::array({1, 2});
+  EXPECT_EQ(Utilities::ConvertToJsonString(sorted, false), R"({"a":true,"b":[1,2]})");
+  EXPECT_EQ(Utilities::ConvertToJsonString(sorted, true), R"({\"a\":true,\"b\":[1,2]})");
 }
 
 TEST(UtilitiesTest, JsonValuesOfEveryKind) {

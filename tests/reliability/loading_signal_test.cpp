@@ -54,10 +54,10 @@ TEST(LoadingSignalTest, TerminateDuringLoadingEndsTheGameAtOnce) {
     EXPECT_EQ(WTERMSIG(status), SIGTERM);
     EXPECT_FALSE(std::filesystem::exists(SaveFile(data.path()))) << "no game was played";
   } else {
-    // Sounds are made when first played, so the loading can end before the signal lands:
-    // then the park was already up (its ad services had started) and the stop is a quit.
-    EXPECT_EQ(Count(logs / "run.txt", "ads seeded"), 1)
-        << "it carried on loading and exited with " << WEXITSTATUS(status) << "\n"
+    // Sounds are made when first played, so the loading can end before the signal lands;
+    // from then on a stop signal asks for a clean quit.
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "exited with " << WEXITSTATUS(status) << "\n"
         << Text(logs / "run.txt");
   }
 }

@@ -31,6 +31,7 @@ void OrnamentMenuElement::OnDisable() {
 void OrnamentMenuElement::SetOrnament(const Ornament& o, const LocationSettings& ls) {
   ornament = o;
   locationSettings = ls;
+  shownFor_.reset();
   if (engine::ui::Text* name = nameTXT.get()) {
     name->SetText(o.ornamentDisplayName);
   }
@@ -58,6 +59,11 @@ void OrnamentMenuElement::UpdateButtonState() {
   const auto last = static_cast<int32_t>(ornament.levels.size()) - 1;
   const uint64_t price = current->nextLevelPrice *
                          static_cast<uint64_t>(static_cast<int64_t>(locationSettings.multiplier));
+  const ShownFor now{bought, game.level(), price <= game.softCurrency()};
+  if (shownFor_ == now) {
+    return;
+  }
+  shownFor_ = now;
   ShowPips(bought);
   if (engine::GameObject* lock = LockOverlay()) {
     lock->SetActive(false);
@@ -66,8 +72,7 @@ void OrnamentMenuElement::UpdateButtonState() {
     description->SetText(current->description);
   }
   if (engine::GameObject* badge = adImage.get()) {
-    badge->SetActive(game.level() >= kAdBadgeFromLevel && bought < last &&
-                     price > game.softCurrency());
+    badge->SetActive(game.level() >= kAdBadgeFromLevel && bought < last && !now.affordable);
   }
   if (bought < last) {
     if (engine::ui::Text* label = PriceLabel()) {

@@ -8,6 +8,7 @@
 // `button`'s child 0 carries the price label; child 1 is the lock overlay, its text below.
 // Child 0 of each pip under `levelParent` is the pip's filled mark.
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -55,9 +56,20 @@ class OrnamentMenuElement : public engine::Component {
   void ButtonPressed();
 
  private:
+  // What the entry's looks depend on. Coins change with every ride paid, while these change
+  // rarely, so an update that would show the same again leaves the entry alone.
+  struct ShownFor {
+    int32_t bought;
+    int32_t playerLevel;
+    bool affordable;
+    bool operator==(const ShownFor&) const = default;
+  };
+
   void ShowPips(int boughtLevel) const;
   void ShowSprite(const engine::Ref<engine::ui::Image>& image, const std::string& name) const;
   engine::ui::Text* PriceLabel() const;
   engine::GameObject* LockOverlay() const;
   void SetInteractable(bool interactable) const;
+
+  std::optional<ShownFor> shownFor_;
 };

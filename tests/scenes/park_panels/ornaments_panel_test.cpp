@@ -3,6 +3,9 @@
 // open appearing with their effects when it closes.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 #include "engine/core/instantiate.h"
 #include "park/core/nice_currency_format.h"
 #include "park/menus/ornaments_manager.h"
@@ -53,8 +56,13 @@ const EntryCase kEntryCases[] = {
     {"AtTheTopReadsMax", 5, 30, 0, 5, "MAX", false, false, false, true},
 };
 
-class OrnamentEntryTest : public ParkPanelsTest, public ::testing::WithParamInterface<EntryCase> {
+class OrnamentEntryWalkTest : public ParkPanelsTest {
  protected:
+  void SetState(const EntryCase& c) {
+    game->CurrentLocation().ornamentLevels = std::map<std::string, int32_t>{{"Test", c.bought}};
+    SetLevel(c.playerLevel);
+    SetCoins(c.coins);
+  }
   OrnamentMenuElement* MakeEntry() {
     auto* menu = Find<OrnamentsMenu>();
     LocationSettings settings = game->GetCurrentLocationSettings();
@@ -65,13 +73,11 @@ class OrnamentEntryTest : public ParkPanelsTest, public ::testing::WithParamInte
   }
 };
 
-TEST_P(OrnamentEntryTest, ShowsPipsPriceLockAndBadge) {
-  const EntryCase& c = GetParam();
-  game->CurrentLocation().ornamentLevels = std::map<std::string, int32_t>{{"Test", c.bought}};
-  SetLevel(c.playerLevel);
-  SetCoins(c.coins);
-  OrnamentMenuElement* entry = MakeEntry();
+class OrnamentEntryTest : public OrnamentEntryWalkTest,
+                          public ::testing::WithParamInterface<EntryCase> {};
 
+void ExpectEntryShows(OrnamentMenuElement* entry, const EntryCase& c) {
+  SCOPED_TRACE(c.name);
   ASSERT_EQ(entry->levelParent->childCount(), 5u) << "one pip per purchasable level";
   int filled = 0;
   for (size_t i = 0; i < entry->levelParent->childCount(); ++i) {
@@ -96,6 +102,26 @@ TEST_P(OrnamentEntryTest, ShowsPipsPriceLockAndBadge) {
   EXPECT_EQ(entry->activeImage->activeSelf(), c.picture);
   EXPECT_EQ(entry->nameTXT->text(), "Test Stand");
   EXPECT_EQ(entry->descriptionTXT->text(), "Level " + std::to_string(c.bought) + " text");
+}
+
+TEST_P(OrnamentEntryTest, ShowsPipsPriceLockAndBadge) {
+  const EntryCase& c = GetParam();
+  SetState(c);
+  ExpectEntryShows(MakeEntry(), c);
+}
+
+// An entry kept open while coins, levels and purchases change shows each state as a new
+// entry would, whichever state it came from.
+TEST_F(OrnamentEntryWalkTest, OneEntryFollowsEveryChangeOfState) {
+  SetState(kEntryCases[0]);
+  OrnamentMenuElement* entry = MakeEntry();
+  std::vector<EntryCase> walk(std::begin(kEntryCases), std::end(kEntryCases));
+  walk.insert(walk.end(), std::rbegin(kEntryCases), std::rend(kEntryCases));
+  for (const EntryCase& c : walk) {
+    SetState(c);
+    entry->UpdateButtonState();
+    ExpectEntryShows(entry, c);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(States, OrnamentEntryTest, ::testing::ValuesIn(kEntryCases),

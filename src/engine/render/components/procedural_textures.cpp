@@ -26,6 +26,8 @@ Image Radial(const std::function<float(float)>& coverage) {
   return image;
 }
 
+uint64_t deviceGeneration = 0;
+
 // One pixel of soft edge, in the units Radial measures in.
 constexpr float kEdge = 2.0f / static_cast<float>(ProceduralTextures::kSize);
 
@@ -41,10 +43,15 @@ Image ProceduralTextures::RingImage() {
 }
 
 void ProceduralTextures::SetDevice(Device* device) {
+  ++deviceGeneration;
   device_ = device;
   disc_ = kWhiteTexture;
   ring_ = kWhiteTexture;
   named_.clear();
+}
+
+uint64_t ProceduralTextures::DeviceGeneration() {
+  return deviceGeneration;
 }
 
 TextureId ProceduralTextures::Make(const Image& image) {

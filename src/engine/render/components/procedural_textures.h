@@ -3,6 +3,7 @@
 // drops), a round outline (rings, timers), and any picture the game paints itself, kept by
 // name. Made on the device the first time they are asked for; without a device they are the
 // white texture.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -17,6 +18,9 @@ class ProceduralTextures {
 
   // Forgets textures of the previous device (which takes them with it).
   void SetDevice(Device* device);
+  // Counts device changes of every pass, so whoever keeps a texture can tell cheaply that
+  // it may be gone.
+  static uint64_t DeviceGeneration();
 
   TextureId Disc();
   TextureId Ring();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/components/procedural_textures.h"
 #include "engine/ui/icons/icon_painter.h"
 #include "engine/ui/image.h"
 
@@ -33,16 +34,34 @@ SpritePtr IconSprite::PaintedSprite(IconShape shape, float cornerRadius) {
   return texture == render::kWhiteTexture ? nullptr : MakeSprite(texture, shape, cornerRadius);
 }
 
+void IconSprite::Update() {
+  const Image* image = image_.get();
+  if (image == nullptr || Now(*image) != shown_) {
+    Refresh();
+  }
+}
+
+IconSprite::Shown IconSprite::Now(const Image& image) const {
+  return {render::ProceduralTextures::DeviceGeneration(), shape, cornerRadius,
+          image.sprite().get()};
+}
+
 void IconSprite::Refresh() {
   auto* image = GetComponent<Image>();
+  image_ = image;
   if (image == nullptr) {
     return;
   }
+  Show(*image);
+  shown_ = Now(*image);
+}
+
+void IconSprite::Show(Image& image) {
   const render::TextureId texture = IconPainter::Texture(shape);
-  const SpritePtr& current = image->sprite();
+  const SpritePtr& current = image.sprite();
   if (texture == render::kWhiteTexture) {
     if (current) {
-      image->SetSprite(nullptr);  // the old device took its texture with it
+      image.SetSprite(nullptr);  // the old device took its texture with it
     }
     return;
   }
@@ -51,7 +70,7 @@ void IconSprite::Refresh() {
   if (current && current->texture == texture && sameRadius) {
     return;
   }
-  image->SetSprite(MakeSprite(texture, shape, cornerRadius));
+  image.SetSprite(MakeSprite(texture, shape, cornerRadius));
 }
 
 }  // namespace engine::ui

@@ -109,7 +109,7 @@ std::string_view Animator::currentStateName() const {
 }
 
 bool Animator::Holds(const AnimatorCondition& condition) const {
-  int slot = controller_->FindParameter(condition.parameter);
+  const int slot = condition.slot;
   if (slot < 0) {
     return false;
   }
@@ -157,9 +157,8 @@ const AnimatorTransition* Animator::NextTransition() const {
 
 void Animator::Take(const AnimatorTransition& transition) {
   for (const AnimatorCondition& c : transition.conditions) {
-    int slot = controller_->FindParameter(c.parameter);
-    if (slot >= 0 && controller_->parameters()[slot].type == Type::Trigger) {
-      values_[slot] = 0.0;
+    if (c.slot >= 0 && controller_->parameters()[c.slot].type == Type::Trigger) {
+      values_[c.slot] = 0.0;
     }
   }
   Enter(transition.to, transition.duration);

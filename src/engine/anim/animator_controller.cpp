@@ -14,6 +14,14 @@ void AnimatorController::AddParameter(std::string name, AnimatorParameterType ty
     return;
   }
   parameters_.push_back({std::move(name), type, defaultValue});
+  const int slot = static_cast<int>(parameters_.size()) - 1;
+  for (AnimatorTransition& transition : transitions_) {
+    for (AnimatorCondition& condition : transition.conditions) {
+      if (condition.slot < 0 && condition.parameter == parameters_.back().name) {
+        condition.slot = slot;
+      }
+    }
+  }
 }
 
 void AnimatorController::AddFloat(std::string name, float defaultValue) {
@@ -52,13 +60,14 @@ void AnimatorController::AddTransition(std::string_view from, std::string_view t
     Log::Warning(kTag, "transition from \"{}\" to \"{}\" names a missing state", from, to);
     return;
   }
-  CheckConditions(conditions);
+  ResolveConditions(conditions);
   transitions_.push_back({source, target, std::move(conditions), duration, exitTime});
 }
 
-void AnimatorController::CheckConditions(const std::vector<AnimatorCondition>& conditions) const {
-  for (const AnimatorCondition& condition : conditions) {
-    if (FindParameter(condition.parameter) < 0) {
+void AnimatorController::ResolveConditions(std::vector<AnimatorCondition>& conditions) const {
+  for (AnimatorCondition& condition : conditions) {
+    condition.slot = FindParameter(condition.parameter);
+    if (condition.slot < 0) {
       Log::Warning(kTag, "condition on undeclared parameter \"{}\" never holds",
                    condition.parameter);
     }
@@ -73,7 +82,7 @@ void AnimatorController::AddAnyStateTransition(std::string_view to,
     Log::Warning(kTag, "transition to missing state \"{}\"", to);
     return;
   }
-  CheckConditions(conditions);
+  ResolveConditions(conditions);
   transitions_.push_back(
       {AnimatorTransition::kAnyState, target, std::move(conditions), duration, -1.0f});
 }

@@ -38,6 +38,9 @@ struct AnimatorCondition {
   Mode mode;
   std::string parameter;
   float threshold = 0.0f;
+  // The parameter's place among the controller's, found when the controller takes the
+  // condition (and again when the parameter is declared later); -1 while it is undeclared.
+  int slot = -1;
 
   static AnimatorCondition If(std::string parameter) { return {Mode::If, std::move(parameter)}; }
   static AnimatorCondition IfNot(std::string parameter) {
@@ -106,7 +109,7 @@ class AnimatorController {
 
  private:
   void AddParameter(std::string name, AnimatorParameterType type, float defaultValue);
-  void CheckConditions(const std::vector<AnimatorCondition>& conditions) const;
+  void ResolveConditions(std::vector<AnimatorCondition>& conditions) const;
 
   std::vector<AnimatorParameter> parameters_;
   std::vector<AnimatorState> states_;

@@ -345,6 +345,30 @@ TEST_F(AnimatorTest, ControllerMistakesAreReported) {
   EXPECT_EQ(c.transitions().size(), 1u);
 }
 
+// A transition keeps to the parameters by name: one declared after it still moves it, and
+// triggers it names are used up by their own slot.
+TEST_F(AnimatorTest, ConditionsFindParametersDeclaredAfterThem) {
+  auto c = std::make_shared<AnimatorController>();
+  c->AddState("idle", nullptr);
+  c->AddState("walking", nullptr);
+  c->AddState("cheering", nullptr);
+  c->AddAnyStateTransition("walking", {AnimatorCondition::Equals("Late", 1)}, 0.0f);
+  c->AddTransition("walking", "cheering", {AnimatorCondition::If("Go")}, 0.0f);
+  c->AddTrigger("Go");
+  c->AddInteger("Late");
+  animator->SetController(c);
+  Frames(1);
+  EXPECT_EQ(animator->currentStateName(), "idle");
+  animator->SetInteger("Late", 1);
+  Frames(1);
+  EXPECT_EQ(animator->currentStateName(), "walking");
+  animator->SetInteger("Late", 0);
+  animator->SetTrigger("Go");
+  Frames(1);
+  EXPECT_EQ(animator->currentStateName(), "cheering");
+  EXPECT_EQ(animator->GetBool("Go"), false) << "the trigger was used up";
+}
+
 TEST_F(AnimatorTest, UndrawnFramesOfAHeadlessRunRunTheStatesButWriteNoPose) {
   auto& pass = engine::render::RenderPass::Current();
   pass.skipPictureWorkWhenUndrawn = true;  // and no device: nothing will be drawn

@@ -1,7 +1,6 @@
 #include "engine/core/random.h"
 
 #include <algorithm>
-#include <mutex>
 #include <random>
 
 namespace engine {
@@ -11,8 +10,6 @@ namespace {
 // every point exactly representable as a float.
 constexpr uint64_t kUnitSteps = uint64_t{1} << 24;
 
-std::mutex mutex;
-
 std::mt19937& Generator() {
   static std::mt19937 generator{std::random_device{}()};
   return generator;
@@ -21,7 +18,6 @@ std::mt19937& Generator() {
 }  // namespace
 
 void Random::InitState(int seed) {
-  std::lock_guard lock(mutex);
   Generator().seed(static_cast<uint32_t>(seed));
 }
 
@@ -29,7 +25,6 @@ uint64_t Random::Below(uint64_t count) {
   constexpr uint64_t kOutcomes = uint64_t{1} << 32;
   // Draws at or above the largest multiple of `count` would favour small results: redraw.
   const uint64_t limit = kOutcomes - kOutcomes % count;
-  std::lock_guard lock(mutex);
   uint64_t draw;
   do {
     draw = Generator()();

@@ -3,6 +3,8 @@
 // the generator is std::mt19937, whose output the standard fixes, and the mapping to ranges is
 // done here rather than by the implementation-defined std distributions. Every random choice
 // of the game draws from here, so a run seeded once at its start (`--seed`) replays exactly.
+// Draw on the main thread only: a stream shared with other threads could not replay, so it
+// is not locked (particles alone draw thousands of times a second).
 #include <cstdint>
 
 namespace engine {

@@ -72,13 +72,18 @@ std::vector<engine::render::Rgba8> PaintBackdropPixels(const Lexigrid::PackBackg
 
 engine::ui::SpritePtr PaintPackBackdrop(const Lexigrid::PackBackground& style,
                                         const std::string& name) {
-  engine::render::Device* device = engine::render::RenderPass::Current().device();
-  if (device == nullptr) {
+  // Painted before the first frame that draws it: a headless run never pays for it.
+  const engine::render::TextureId texture = engine::render::RenderPass::Current().textures().Named(
+      "puzzle/backdrop/" + name, {kBackdropWidth, kBackdropHeight}, [style] {
+        engine::render::Image image;
+        image.width = kBackdropWidth;
+        image.height = kBackdropHeight;
+        image.pixels = PaintBackdropPixels(style);
+        return image;
+      });
+  if (texture == engine::render::kWhiteTexture) {
     return nullptr;
   }
-  const std::vector<engine::render::Rgba8> pixels = PaintBackdropPixels(style);
-  const engine::render::TextureId texture =
-      device->CreateTexture(kBackdropWidth, kBackdropHeight, pixels.data());
   return engine::ui::Sprite::FromTexture(texture, kBackdropWidth, kBackdropHeight, name);
 }
 

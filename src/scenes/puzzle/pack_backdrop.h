@@ -18,7 +18,8 @@ inline constexpr int kBackdropHeight = 240;
 
 // The picture's pixels, rows from the top.
 std::vector<engine::render::Rgba8> PaintBackdropPixels(const Lexigrid::PackBackground& style);
-// The picture as a sprite on the current render device; none without a device.
+// The picture as a sprite on the current render device, painted before it is first drawn;
+// none without a device.
 engine::ui::SpritePtr PaintPackBackdrop(const Lexigrid::PackBackground& style,
                                         const std::string& name);
 

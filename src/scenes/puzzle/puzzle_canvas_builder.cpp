@@ -71,7 +71,10 @@ engine::GameObject* AddManagers(const GameContent& content, Lexigrid::Catalogue 
   managers->AddComponent<quillon::SaveManager>();
   auto* sound = managers->AddComponent<quillon::SoundManager>();
   for (const PuzzleSound& s : kSounds) {
-    sound->soundInfos.push_back({s.id, content.sounds.Get(s.patch), s.type, false, 1.0f});
+    // The content outlives every scene built from it.
+    const engine::audio::SoundBank* bank = &content.sounds;
+    sound->soundInfos.push_back(
+        {s.id, nullptr, s.type, false, 1.0f, [bank, patch = s.patch] { return bank->Get(patch); }});
   }
   managers->AddComponent<quillon::PopupManager>();
   auto* coins = managers->AddComponent<Lexigrid::CoinController>();

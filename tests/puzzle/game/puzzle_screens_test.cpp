@@ -334,7 +334,7 @@ TEST_F(PuzzleScreensTest, EnteringAndLeavingThePuzzleSwitchesTheParksSoundsOverA
   popups->_canvas = canvas;
   popups->puzzleModeHost = std::make_shared<Lexigrid::ParkPuzzleModeHost>();
   auto* sound = engine::GameObject::Create("SoundManager")->AddComponent<quillon::SoundManager>();
-  sound->soundInfos = {{"bkg-music", upgradeClip, quillon::SoundType::Music, false, 1.0f}};
+  sound->soundInfos = {{"bkg-music", upgradeClip, quillon::SoundType::Music, false, 1.0f, {}}};
   auto* coins = Make<Lexigrid::CoinController>("CoinController");
   coins->coinsText = Make<engine::ui::Text>("coinsText");
   struct Step {

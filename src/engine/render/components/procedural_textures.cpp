@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/log.h"
+
 namespace engine::render {
 namespace {
 
@@ -48,6 +50,7 @@ void ProceduralTextures::SetDevice(Device* device) {
   disc_ = kWhiteTexture;
   ring_ = kWhiteTexture;
   named_.clear();
+  pending_.clear();
 }
 
 uint64_t ProceduralTextures::DeviceGeneration() {
@@ -67,15 +70,39 @@ TextureId ProceduralTextures::Disc() {
   return disc_;
 }
 
-TextureId ProceduralTextures::Named(const std::string& name, const std::function<Image()>& paint) {
+TextureId ProceduralTextures::Named(const std::string& name, glm::ivec2 size,
+                                    std::function<Image()> paint) {
   if (device_ == nullptr) {
     return kWhiteTexture;
   }
   auto found = named_.find(name);
   if (found == named_.end()) {
-    found = named_.emplace(name, Make(paint())).first;
+    const TextureId texture = device_->CreateTexture(size.x, size.y, nullptr);
+    found = named_.emplace(name, texture).first;
+    if (texture != kWhiteTexture) {
+      pending_.push_back({texture, size, std::move(paint)});
+    }
   }
   return found->second;
+}
+
+void ProceduralTextures::PaintPending() {
+  if (device_ == nullptr) {
+    return;
+  }
+  // Painting may name more pictures; those wait for the next frame.
+  std::vector<Pending> due = std::move(pending_);
+  pending_.clear();
+  for (const Pending& picture : due) {
+    const Image image = picture.paint();
+    if (image.width != picture.size.x || image.height != picture.size.y) {
+      Log::Error("[Render]", "a painted picture of {}x{} pixels was promised {}x{}", image.width,
+                 image.height, picture.size.x, picture.size.y);
+      continue;
+    }
+    device_->UpdateTexture(picture.texture, 0, 0, image.width, image.height, image.pixels.data(),
+                           image.width);
+  }
 }
 
 TextureId ProceduralTextures::Ring() {

@@ -2,11 +2,15 @@
 // Small pictures the scene draws with and no file ships: a soft round dot (glows, water
 // drops), a round outline (rings, timers), and any picture the game paints itself, kept by
 // name. Made on the device the first time they are asked for; without a device they are the
-// white texture.
+// white texture. A named picture gets its texture at once but is painted only before the
+// first frame drawn (PaintPending), so a headless run that draws nothing never paints.
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "engine/render/device.h"
 
@@ -24,8 +28,11 @@ class ProceduralTextures {
 
   TextureId Disc();
   TextureId Ring();
-  // The texture named `name`, painted by `paint` the first time.
-  TextureId Named(const std::string& name, const std::function<Image()>& paint);
+  // The texture named `name`, `size` pixels, painted by `paint` before it is first drawn
+  // (a picture of another size is logged and left transparent).
+  TextureId Named(const std::string& name, glm::ivec2 size, std::function<Image()> paint);
+  // Paints and uploads the named pictures no frame has drawn yet.
+  void PaintPending();
 
   // The pictures themselves, white with the shape in alpha (exposed for tests).
   static Image DiscImage();
@@ -37,7 +44,14 @@ class ProceduralTextures {
   Device* device_ = nullptr;
   TextureId disc_ = kWhiteTexture;
   TextureId ring_ = kWhiteTexture;
+  struct Pending {
+    TextureId texture;
+    glm::ivec2 size;
+    std::function<Image()> paint;
+  };
+
   std::map<std::string, TextureId> named_;
+  std::vector<Pending> pending_;
 };
 
 }  // namespace engine::render

@@ -68,6 +68,7 @@ void RenderPass::RenderFrame() {
   if (device_ == nullptr) {
     return;
   }
+  textures_.PaintPending();
   const glm::vec2 viewport = device_->size();
   CameraComponent* camera = cameras_.first();
   device_->BeginFrame(camera != nullptr ? camera->backgroundColor : clearColor);

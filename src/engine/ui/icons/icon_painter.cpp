@@ -257,8 +257,8 @@ render::TextureId IconPainter::Texture(IconShape shape) {
     }
     return names;
   }();
-  return render::RenderPass::Current().textures().Named(kNames[static_cast<size_t>(shape)],
-                                                        [shape] { return Paint(shape); });
+  return render::RenderPass::Current().textures().Named(
+      kNames[static_cast<size_t>(shape)], glm::ivec2(kSize), [shape] { return Paint(shape); });
 }
 
 }  // namespace engine::ui

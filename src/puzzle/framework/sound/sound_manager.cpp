@@ -72,6 +72,9 @@ void SoundManager::Play(const std::string& id, bool loop, float playDelay) {
   object->SetActive(false);
   auto* source = object->AddComponent<engine::audio::AudioSource>();
   source->playOnAwake = false;
+  if (!info->audioClip && info->clipSource) {
+    info->audioClip = info->clipSource();
+  }
   source->clip = info->audioClip;
   source->SetLoop(loop);
   source->SetVolume(info->clipVolume);

@@ -10,6 +10,7 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include "engine/core/log.h"
 #include "engine/render/components/billboard.h"
 #include "engine/render/components/camera_component.h"
 #include "engine/render/components/light.h"
@@ -244,8 +245,40 @@ TEST(ProceduralTexturesTest, DiscAndRingAreRoundInAlpha) {
   // Without a device there is nothing to make textures on.
   engine::render::ProceduralTextures textures;
   EXPECT_EQ(textures.Disc(), engine::render::kWhiteTexture);
-  EXPECT_EQ(textures.Named("coin", [] { return engine::render::Image{}; }),
+  EXPECT_EQ(textures.Named("coin", {4, 4}, [] { return engine::render::Image{}; }),
             engine::render::kWhiteTexture);
+}
+
+// A painted picture has its texture from the start but is painted only for the first frame
+// that is drawn, so headless frames nobody draws never pay for it.
+TEST_F(RenderPassTest, NamedPicturesArePaintedForTheFirstFrameDrawn) {
+  engine::render::NullDevice device;
+  pass().SetDevice(&device);
+  pass().drawEveryFrame = false;
+  int painted = 0;
+  auto paint = [&painted](glm::ivec2 size) {
+    return [&painted, size] {
+      ++painted;
+      return engine::render::Image::OfSize(size);
+    };
+  };
+  const auto badge = pass().textures().Named("badge", {8, 8}, paint({8, 8}));
+  EXPECT_NE(badge, engine::render::kWhiteTexture);
+  EXPECT_EQ(pass().textures().Named("badge", {8, 8}, paint({8, 8})), badge) << "kept by name";
+  StepFrames(3);
+  EXPECT_EQ(painted, 0) << "no frame drawn yet";
+
+  engine::Log::Capture log;
+  pass().textures().Named("wrong", {8, 8}, paint({4, 4}));
+  const uint64_t uploads = device.totals().textureUploads;
+  pass().RequestScreenshot(testing::TempDir() + "/named.png");
+  StepFrames(1);
+  EXPECT_EQ(painted, 2) << "each picture once, before the frame was drawn";
+  EXPECT_EQ(device.totals().textureUploads, uploads + 1) << "the wrong size is not uploaded";
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[Render]", "promised 8x8"));
+  pass().drawEveryFrame = true;
+  StepFrames(2);
+  EXPECT_EQ(painted, 2) << "painted once for good";
 }
 
 class RenderPassPixelsTest : public RenderPassTest {

@@ -37,11 +37,11 @@ class SoundManagerTest : public testing_support::LoopFixture {
     saves = managers->AddComponent<quillon::SaveManager>();
     sounds = managers->AddComponent<SoundManager>();
     sounds->soundInfos = {
-        {"bkg-music", Clip(2.0f), SoundType::Music, true, 0.6f},
-        {"fountain", Clip(2.0f), SoundType::SoundEffect, true, 1.0f},
-        {"word-correct", Clip(0.2f), SoundType::SoundEffect, false, 1.0f},
-        {"coins-awarded", Clip(0.2f), SoundType::SoundEffect, false, 0.5f},
-        {"victory", Clip(1.0f), SoundType::Music, false, 1.0f},
+        {"bkg-music", Clip(2.0f), SoundType::Music, true, 0.6f, {}},
+        {"fountain", Clip(2.0f), SoundType::SoundEffect, true, 1.0f, {}},
+        {"word-correct", Clip(0.2f), SoundType::SoundEffect, false, 1.0f, {}},
+        {"coins-awarded", Clip(0.2f), SoundType::SoundEffect, false, 0.5f, {}},
+        {"victory", Clip(1.0f), SoundType::Music, false, 1.0f, {}},
     };
     managers->SetActive(true);
     StepFrames(1);
@@ -173,6 +173,31 @@ TEST_F(SoundManagerTest, AButtonPlaysItsSoundOnClick) {
   object->AddComponent<quillon::ButtonSound>()->soundId = "coins-awarded";
   button->onClick.Invoke();
   EXPECT_EQ(Count(sounds->playingAudioSources, "coins-awarded"), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// A sound given by where its clip comes from is made when it is first played, once.
+TEST_F(SoundManagerTest, AClipLeftToItsSourceIsMadeWhenFirstPlayedAndKept) {
+  Build();
+  int made = 0;
+  const auto clip = Clip(0.2f);
+  sounds->soundInfos.push_back({"pop", nullptr, SoundType::SoundEffect, false, 1.0f, [&] {
+                                  ++made;
+                                  return clip;
+                                }});
+  StepFrames(2);
+  EXPECT_EQ(made, 0) << "nothing made before the sound is asked for";
+  sounds->Play("pop");
+  sounds->Play("pop");
+  EXPECT_EQ(made, 1);
+  ASSERT_EQ(Count(sounds->playingAudioSources, "pop"), 2u);
+  for (const auto& playing : sounds->playingAudioSources) {
+    EXPECT_EQ(playing.audioSource->clip, clip);
+    EXPECT_TRUE(playing.audioSource->isPlaying());
+  }
 }
 
 }  // namespace

@@ -80,29 +80,27 @@ TextureId ProceduralTextures::Named(const std::string& name, glm::ivec2 size,
     const TextureId texture = device_->CreateTexture(size.x, size.y, nullptr);
     found = named_.emplace(name, texture).first;
     if (texture != kWhiteTexture) {
-      pending_.push_back({texture, size, std::move(paint)});
+      pending_.emplace(texture, Pending{size, std::move(paint)});
     }
   }
   return found->second;
 }
 
-void ProceduralTextures::PaintPending() {
-  if (device_ == nullptr) {
+void ProceduralTextures::PaintNow(TextureId texture) {
+  auto found = pending_.find(texture);
+  if (found == pending_.end() || device_ == nullptr) {
     return;
   }
-  // Painting may name more pictures; those wait for the next frame.
-  std::vector<Pending> due = std::move(pending_);
-  pending_.clear();
-  for (const Pending& picture : due) {
-    const Image image = picture.paint();
-    if (image.width != picture.size.x || image.height != picture.size.y) {
-      Log::Error("[Render]", "a painted picture of {}x{} pixels was promised {}x{}", image.width,
-                 image.height, picture.size.x, picture.size.y);
-      continue;
-    }
-    device_->UpdateTexture(picture.texture, 0, 0, image.width, image.height, image.pixels.data(),
-                           image.width);
+  const Pending picture = std::move(found->second);
+  pending_.erase(found);
+  const Image image = picture.paint();
+  if (image.width != picture.size.x || image.height != picture.size.y) {
+    Log::Error("[Render]", "a painted picture of {}x{} pixels was promised {}x{}", image.width,
+               image.height, picture.size.x, picture.size.y);
+    return;
   }
+  device_->UpdateTexture(texture, 0, 0, image.width, image.height, image.pixels.data(),
+                         image.width);
 }
 
 TextureId ProceduralTextures::Ring() {

@@ -2,13 +2,14 @@
 // Small pictures the scene draws with and no file ships: a soft round dot (glows, water
 // drops), a round outline (rings, timers), and any picture the game paints itself, kept by
 // name. Made on the device the first time they are asked for; without a device they are the
-// white texture. A named picture gets its texture at once but is painted only before the
-// first frame drawn (PaintPending), so a headless run that draws nothing never paints.
+// white texture. A named picture gets its texture at once but is painted only when a frame
+// that draws it is about to be shown (PaintIfPending), so pictures nobody looks at — every
+// picture of a headless run, a closed panel's — are never painted.
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
-#include <vector>
+#include <unordered_map>
 
 #include <glm/vec2.hpp>
 
@@ -31,8 +32,12 @@ class ProceduralTextures {
   // The texture named `name`, `size` pixels, painted by `paint` before it is first drawn
   // (a picture of another size is logged and left transparent).
   TextureId Named(const std::string& name, glm::ivec2 size, std::function<Image()> paint);
-  // Paints and uploads the named pictures no frame has drawn yet.
-  void PaintPending();
+  // Paints and uploads `texture` if it is a named picture not painted yet.
+  void PaintIfPending(TextureId texture) {
+    if (!pending_.empty()) {
+      PaintNow(texture);
+    }
+  }
 
   // The pictures themselves, white with the shape in alpha (exposed for tests).
   static Image DiscImage();
@@ -45,13 +50,14 @@ class ProceduralTextures {
   TextureId disc_ = kWhiteTexture;
   TextureId ring_ = kWhiteTexture;
   struct Pending {
-    TextureId texture;
     glm::ivec2 size;
     std::function<Image()> paint;
   };
 
+  void PaintNow(TextureId texture);
+
   std::map<std::string, TextureId> named_;
-  std::vector<Pending> pending_;
+  std::unordered_map<TextureId, Pending> pending_;
 };
 
 }  // namespace engine::render

@@ -68,7 +68,6 @@ void RenderPass::RenderFrame() {
   if (device_ == nullptr) {
     return;
   }
-  textures_.PaintPending();
   const glm::vec2 viewport = device_->size();
   CameraComponent* camera = cameras_.first();
   device_->BeginFrame(camera != nullptr ? camera->backgroundColor : clearColor);
@@ -81,6 +80,9 @@ void RenderPass::RenderFrame() {
   }
   for (DrawSource* source : std::vector<DrawSource*>(sources_)) {
     source->DrawOverlay(list_);
+  }
+  for (const DrawBatch& batch : list_.batches()) {
+    textures_.PaintIfPending(batch.texture);
   }
   device_->Draw(list_);
   if (screenshotPath_) {
@@ -158,6 +160,7 @@ void RenderPass::SubmitSprites(int layer) {
     } else if (billboard->shape == BillboardShape::Ring) {
       texture = textures_.Ring();
     }
+    textures_.PaintIfPending(texture);
     scene_.SubmitBillboard(place->position(), billboard->size * glm::vec2(scale.x, scale.y),
                            texture, billboard->color);
     stats_.spritesDrawn += 1;

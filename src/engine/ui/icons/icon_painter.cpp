@@ -5,6 +5,8 @@
 #include <functional>
 #include <numbers>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <array>
 
@@ -21,13 +23,9 @@ using Shade = std::function<glm::vec4(glm::vec2)>;
 
 constexpr int kSamples = 4;
 
-render::Image PaintShaded(const Shade& shade) {
+void PaintRows(const Shade& shade, int firstRow, int endRow, render::Image& image) {
   constexpr int n = IconPainter::kSize;
-  render::Image image;
-  image.width = n;
-  image.height = n;
-  image.pixels.resize(static_cast<size_t>(n) * n);
-  for (int y = 0; y < n; ++y) {
+  for (int y = firstRow; y < endRow; ++y) {
     for (int x = 0; x < n; ++x) {
       glm::vec4 sum{0.0f};
       for (int s = 0; s < kSamples * kSamples; ++s) {
@@ -44,6 +42,27 @@ render::Image PaintShaded(const Shade& shade) {
       }
       image.pixels[static_cast<size_t>(y) * n + x] = render::ToRgba8(color);
     }
+  }
+}
+
+// The first frame of a window waits for every icon it shows, so the rows are shared out
+// among the machine's cores; each row depends on nothing but the shape.
+render::Image PaintShaded(const Shade& shade) {
+  constexpr int n = IconPainter::kSize;
+  render::Image image;
+  image.width = n;
+  image.height = n;
+  image.pixels.resize(static_cast<size_t>(n) * n);
+  const int helpers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u)) - 1;
+  const int band = (n + helpers) / (helpers + 1);
+  std::vector<std::thread> painters;
+  for (int first = band; first < n; first += band) {
+    painters.emplace_back(PaintRows, std::cref(shade), first, std::min(first + band, n),
+                          std::ref(image));
+  }
+  PaintRows(shade, 0, std::min(band, n), image);
+  for (std::thread& painter : painters) {
+    painter.join();
   }
   return image;
 }

@@ -88,21 +88,22 @@ json TemplateExpander::ExpandNode(const json& node, const std::string& parentPat
     return json::object();
   }
   if (!node.contains("template")) {
-    json expanded = node;
-    if (expanded.contains("children")) {
-      ExpandChildren(expanded["children"], path, depth);
+    // Copied key by key, so each child is copied once, as it is expanded.
+    json expanded = json::object();
+    for (auto it = node.begin(); it != node.end(); ++it) {
+      expanded[it.key()] =
+          it.key() == "children" ? ExpandedChildren(it.value(), path, depth) : it.value();
     }
     return expanded;
   }
   json expanded = ExpandNested(node, path, depth);
   // The nested template comes expanded; the referring node's own children are added to it.
   if (ok() && node.contains("children")) {
-    json added = node["children"];
-    if (!added.is_array()) {
+    if (!node["children"].is_array()) {
       Refuse(path, "\"children\" must be an array of nodes");
       return expanded;
     }
-    ExpandChildren(added, parentPath + "/" + NameOf(expanded), depth);
+    json added = ExpandedChildren(node["children"], parentPath + "/" + NameOf(expanded), depth);
     json& children = expanded["children"];
     if (!children.is_array()) {
       children = json::array();
@@ -112,16 +113,16 @@ json TemplateExpander::ExpandNode(const json& node, const std::string& parentPat
   return expanded;
 }
 
-void TemplateExpander::ExpandChildren(json& children, const std::string& path, int depth) {
+json TemplateExpander::ExpandedChildren(const json& children, const std::string& path, int depth) {
   if (!children.is_array()) {
-    return;
+    return children;
   }
-  for (json& child : children) {
-    if (!ok()) {
-      return;
-    }
-    child = ExpandNode(child, path, depth + 1);
+  json expanded = json::array();
+  for (const json& child : children) {
+    // After a refusal the rest stay as they were: the result is not used.
+    expanded.push_back(ok() ? ExpandNode(child, path, depth + 1) : child);
   }
+  return expanded;
 }
 
 json TemplateExpander::ExpandNested(const json& node, const std::string& path, int depth) {

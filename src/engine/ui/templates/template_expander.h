@@ -38,7 +38,8 @@ class TemplateExpander {
 
   nlohmann::json ExpandNode(const nlohmann::json& node, const std::string& parentPath, int depth);
   nlohmann::json ExpandNested(const nlohmann::json& node, const std::string& path, int depth);
-  void ExpandChildren(nlohmann::json& children, const std::string& path, int depth);
+  nlohmann::json ExpandedChildren(const nlohmann::json& children, const std::string& path,
+                                  int depth);
   void ApplySets(nlohmann::json& base, const nlohmann::json& sets, const std::string& path);
   void Refuse(const std::string& path, const std::string& problem);
   bool ok() const { return error_.empty(); }

@@ -250,35 +250,39 @@ TEST(ProceduralTexturesTest, DiscAndRingAreRoundInAlpha) {
 }
 
 // A painted picture has its texture from the start but is painted only for the first frame
-// that is drawn, so headless frames nobody draws never pay for it.
-TEST_F(RenderPassTest, NamedPicturesArePaintedForTheFirstFrameDrawn) {
+// that draws it, so pictures nobody looks at are never painted.
+TEST_F(RenderPassTest, NamedPicturesArePaintedForTheFirstFrameThatDrawsThem) {
   engine::render::NullDevice device;
   pass().SetDevice(&device);
-  pass().drawEveryFrame = false;
-  int painted = 0;
-  auto paint = [&painted](glm::ivec2 size) {
-    return [&painted, size] {
-      ++painted;
+  AddCamera();
+  std::vector<std::string> painted;
+  auto paint = [&painted](const char* name, glm::ivec2 size) {
+    return [&painted, name, size] {
+      painted.emplace_back(name);
       return engine::render::Image::OfSize(size);
     };
   };
-  const auto badge = pass().textures().Named("badge", {8, 8}, paint({8, 8}));
-  EXPECT_NE(badge, engine::render::kWhiteTexture);
-  EXPECT_EQ(pass().textures().Named("badge", {8, 8}, paint({8, 8})), badge) << "kept by name";
-  StepFrames(3);
-  EXPECT_EQ(painted, 0) << "no frame drawn yet";
+  auto& textures = pass().textures();
+  const auto coin = textures.Named("coin", {8, 8}, paint("coin", {8, 8}));
+  EXPECT_NE(coin, engine::render::kWhiteTexture);
+  EXPECT_EQ(textures.Named("coin", {8, 8}, paint("again", {8, 8})), coin) << "kept by name";
+  textures.Named("unseen", {8, 8}, paint("unseen", {8, 8}));
+  const auto wrong = textures.Named("wrong", {8, 8}, paint("wrong", {4, 4}));
+  StepFrames(2);
+  EXPECT_TRUE(painted.empty()) << "nothing drawn uses them yet";
 
+  auto* billboard = GameObject::Create("Coin")->AddComponent<Billboard>();
+  billboard->texture = coin;
   engine::Log::Capture log;
-  pass().textures().Named("wrong", {8, 8}, paint({4, 4}));
   const uint64_t uploads = device.totals().textureUploads;
-  pass().RequestScreenshot(testing::TempDir() + "/named.png");
   StepFrames(1);
-  EXPECT_EQ(painted, 2) << "each picture once, before the frame was drawn";
+  EXPECT_EQ(painted, std::vector<std::string>{"coin"});
+  EXPECT_EQ(device.totals().textureUploads, uploads + 1);
+  billboard->texture = wrong;
+  StepFrames(3);
+  EXPECT_EQ(painted, (std::vector<std::string>{"coin", "wrong"})) << "each once";
   EXPECT_EQ(device.totals().textureUploads, uploads + 1) << "the wrong size is not uploaded";
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[Render]", "promised 8x8"));
-  pass().drawEveryFrame = true;
-  StepFrames(2);
-  EXPECT_EQ(painted, 2) << "painted once for good";
 }
 
 class RenderPassPixelsTest : public RenderPassTest {

@@ -51,8 +51,9 @@ void BuildParkScene(const GameContent& content) {
   });
   AddConfigured<AdvertisementManager>("AdvertisementManager", [](AdvertisementManager&) {});
   LocationWorlds* worlds = BuildParkWorlds(content);
-  const engine::ui::TemplateLibrary library = engine::ui::TemplateLibrary::Load(
-      ContentFolder() / "ui", engine::ui::ThemeOptions::FromPrefs());
+  const auto shared = engine::ui::TemplateLibrary::Shared(ContentFolder() / "ui",
+                                                          engine::ui::ThemeOptions::FromPrefs());
+  const engine::ui::TemplateLibrary& library = *shared;
   BuildHud(content, library);
   puzzle::BuildPuzzle(content, library);
   BuildTapMarkers();

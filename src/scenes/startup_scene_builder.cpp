@@ -16,8 +16,9 @@ void BuildStartupScene() {
   engine::GameObject* preloaderObject = engine::GameObject::Create("Preloader");
   preloaderObject->SetActive(false);
   auto* preloader = preloaderObject->AddComponent<Preloader>();
-  const engine::ui::TemplateLibrary library = engine::ui::TemplateLibrary::Load(
-      ContentFolder() / "ui", engine::ui::ThemeOptions::FromPrefs());
+  const auto shared = engine::ui::TemplateLibrary::Shared(ContentFolder() / "ui",
+                                                          engine::ui::ThemeOptions::FromPrefs());
+  const engine::ui::TemplateLibrary& library = *shared;
   // The screen lives under the preloader, so it stays up while the park scene replaces
   // this one.
   engine::ui::TemplateView screen =

@@ -63,8 +63,7 @@ std::string StatusText(const FullScreenAd& ad) {
 }  // namespace
 
 void AdScreen::Build(const std::filesystem::path& uiFolder) {
-  library_ = std::make_unique<engine::ui::TemplateLibrary>(
-      engine::ui::TemplateLibrary::Load(uiFolder, engine::ui::ThemeOptions::FromPrefs()));
+  library_ = engine::ui::TemplateLibrary::Shared(uiFolder, engine::ui::ThemeOptions::FromPrefs());
   TemplateView canvas = library_->Instantiate(kCanvasTemplate, nullptr);
   if (!canvas) {
     engine::Log::Error(kTag, "no \"{}\" template; ads are not drawn", kCanvasTemplate);

@@ -55,7 +55,7 @@ class AdScreen : public engine::Component {
   static void OnLeave();
 
   // --- Runtime state ---
-  std::unique_ptr<engine::ui::TemplateLibrary> library_;
+  std::shared_ptr<const engine::ui::TemplateLibrary> library_;
   engine::Ref<engine::GameObject> canvas_;
   engine::ui::TemplateView consent_;
   engine::ui::TemplateView fullScreen_;

@@ -10,8 +10,9 @@ namespace scenes {
 
 void BuildAdsLabScene(const GameContent& content) {
   BuildParkScene(content);
-  const engine::ui::TemplateLibrary library = engine::ui::TemplateLibrary::Load(
-      ContentFolder() / "ui", engine::ui::ThemeOptions::FromPrefs());
+  const auto shared = engine::ui::TemplateLibrary::Shared(ContentFolder() / "ui",
+                                                          engine::ui::ThemeOptions::FromPrefs());
+  const engine::ui::TemplateLibrary& library = *shared;
   engine::ui::TemplateView panel = library.Instantiate("ads_lab", nullptr);
   if (!panel) {
     engine::Log::Error("[AdsLab]", "the ads lab's template is missing");

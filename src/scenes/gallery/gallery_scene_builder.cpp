@@ -36,8 +36,9 @@ constexpr CardBinding kCards[] = {
 }  // namespace
 
 void BuildGalleryScene() {
-  const engine::ui::TemplateLibrary library = engine::ui::TemplateLibrary::Load(
-      ContentFolder() / "ui", engine::ui::ThemeOptions::FromPrefs());
+  const auto shared = engine::ui::TemplateLibrary::Shared(ContentFolder() / "ui",
+                                                          engine::ui::ThemeOptions::FromPrefs());
+  const engine::ui::TemplateLibrary& library = *shared;
   const engine::ui::WidgetKit kit(library);
   const TemplateView page = library.Instantiate("gallery", nullptr);
   if (!page) {

@@ -14,7 +14,7 @@ namespace scenes {
 
 struct PanelContext {
   const GameContent& content;
-  engine::ui::TemplateLibrary library;
+  const engine::ui::TemplateLibrary& library;
   PanelSprites sprites;
   engine::GameObject* canvas = nullptr;
   SfxClip openSfx;   // a panel opens

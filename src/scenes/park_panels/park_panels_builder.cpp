@@ -15,12 +15,12 @@ engine::ui::TemplateView PanelContext::Panel(const std::string& templateName) co
 }
 
 void BuildParkPanels(const GameContent& content, LocationWorlds& worlds) {
-  engine::ui::TemplateLibrary library = engine::ui::TemplateLibrary::Load(
+  std::shared_ptr<const engine::ui::TemplateLibrary> library = engine::ui::TemplateLibrary::Shared(
       ContentFolder() / "ui", engine::ui::ThemeOptions::FromPrefs());
   PanelSprites sprites =
-      PanelSprites::Load(ContentFolder() / "park" / "panel_sprites.json", library.theme());
+      PanelSprites::Load(ContentFolder() / "park" / "panel_sprites.json", library->theme());
   PanelContext context{.content = content,
-                       .library = std::move(library),
+                       .library = *library,
                        .sprites = std::move(sprites),
                        .canvas = nullptr,
                        .openSfx = content.sounds.Get("pop"),

@@ -51,8 +51,9 @@ void BuildPuzzleLabScene() {
     engine::Log::Error(kTag, values.error);
     return;
   }
-  const engine::ui::TemplateLibrary library = engine::ui::TemplateLibrary::Load(
-      ContentFolder() / "ui", engine::ui::ThemeOptions::FromPrefs());
+  const auto shared = engine::ui::TemplateLibrary::Shared(ContentFolder() / "ui",
+                                                          engine::ui::ThemeOptions::FromPrefs());
+  const engine::ui::TemplateLibrary& library = *shared;
   const engine::ui::WidgetKit kit(library);
   const engine::ui::TemplateView view = library.Instantiate("puzzle_lab", nullptr);
   if (!view) {

@@ -1,6 +1,7 @@
 #include "engine/ui/templates/template_library.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/core/atomic_file.h"
 #include "engine/core/log.h"
@@ -56,6 +57,18 @@ TemplateLibrary TemplateLibrary::Load(const std::filesystem::path& folder,
     library.AddSource(file.stem().string(), *bytes, DisplayName(folder, file));
   }
   library.CompileAll();
+  return library;
+}
+
+std::shared_ptr<const TemplateLibrary> TemplateLibrary::Shared(const std::filesystem::path& folder,
+                                                               const ThemeOptions& options) {
+  using Key = std::tuple<std::string, std::string, std::string>;
+  static std::map<Key, std::shared_ptr<const TemplateLibrary>> loaded;
+  std::shared_ptr<const TemplateLibrary>& library =
+      loaded[{folder.lexically_normal().string(), options.palette, options.textScale}];
+  if (!library) {
+    library = std::make_shared<const TemplateLibrary>(Load(folder, options));
+  }
   return library;
 }
 

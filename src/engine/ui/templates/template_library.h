@@ -4,12 +4,13 @@
 // Each template is expanded, checked and kept ready to build; one that is refused is logged
 // with its message and left out, and the others stay usable.
 //
-//   TemplateLibrary ui = TemplateLibrary::Load(contentDir / "ui", ThemeOptions::FromPrefs());
-//   TemplateView shop = ui.Instantiate("shop", canvas);
+//   auto ui = TemplateLibrary::Shared(contentDir / "ui", ThemeOptions::FromPrefs());
+//   TemplateView shop = ui->Instantiate("shop", canvas);
 //
 // Compile is the pure core: sources and a theme in, a checked tree or a message out.
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,11 @@ class TemplateLibrary {
   static constexpr size_t kMaxTemplates = 256;
 
   static TemplateLibrary Load(const std::filesystem::path& folder, const ThemeOptions& options);
+  // The same, read once per folder and options for the whole run: every screen of the game
+  // builds from one library instead of reading and checking the folder again. The content
+  // does not change while the game runs; a tool that edits a folder uses Load.
+  static std::shared_ptr<const TemplateLibrary> Shared(const std::filesystem::path& folder,
+                                                       const ThemeOptions& options);
   static TemplateResult Compile(const TemplateSources& sources, const std::string& name,
                                 const Theme& theme);
 

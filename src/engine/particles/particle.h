@@ -13,6 +13,9 @@ struct Particle {
   float startSize = 1.0f;
   float lifetime = 1.0f;
   float age = 0.0f;
+  // Seconds of age whose motion has not been applied yet: headless frames that nobody draws
+  // age particles (their number decides later emissions) without moving them.
+  float unmoved = 0.0f;
 
   float normalizedAge() const { return lifetime > 0.0f ? age / lifetime : 1.0f; }
 };

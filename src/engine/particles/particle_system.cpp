@@ -7,10 +7,12 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "engine/core/loop.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/particles/particle_renderer.h"
+#include "engine/render/components/render_pass.h"
 #include "engine/render/scene3d.h"
 
 namespace engine::particles {
@@ -124,13 +126,35 @@ void ParticleSystem::Age(float deltaTime) {
   if (particles_.empty()) {
     return;
   }
-  const glm::vec3 gravity = Gravity() * deltaTime;
-  for (Particle& p : particles_) {
-    p.age += deltaTime;
-    p.velocity += gravity;
-    p.position += p.velocity * deltaTime;
+  if (Loop::Exists() && !render::RenderPass::Current().PictureWorkWanted()) {
+    for (Particle& p : particles_) {
+      p.age += deltaTime;
+      p.unmoved += deltaTime;
+    }
+  } else {
+    const glm::vec3 down = Gravity();
+    const glm::vec3 gravity = down * deltaTime;
+    for (Particle& p : particles_) {
+      if (p.unmoved > 0.0f) {
+        CatchUp(p, down);
+      }
+      p.age += deltaTime;
+      p.velocity += gravity;
+      p.position += p.velocity * deltaTime;
+    }
   }
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+}
+
+// The flight of the seconds nobody watched, in one step under the present gravity.
+glm::vec3 ParticleSystem::Flown(const Particle& p, glm::vec3 gravity) {
+  return p.position + p.velocity * p.unmoved + 0.5f * gravity * (p.unmoved * p.unmoved);
+}
+
+void ParticleSystem::CatchUp(Particle& p, glm::vec3 gravity) {
+  p.position = Flown(p, gravity);
+  p.velocity += gravity * p.unmoved;
+  p.unmoved = 0.0f;
 }
 
 // Emission over [from, to) of the current cycle: the rate's share and every burst due.
@@ -173,9 +197,11 @@ void ParticleSystem::Simulate(float deltaTime) {
 }
 
 glm::vec3 ParticleSystem::WorldPosition(const Particle& particle) const {
-  return main.simulationSpace == SimulationSpace::Local
-             ? transform()->TransformPoint(particle.position)
-             : particle.position;
+  // A frame drawn without a step first (the game paused) still shows where it has got to.
+  const glm::vec3 position =
+      particle.unmoved > 0.0f ? Flown(particle, Gravity()) : particle.position;
+  return main.simulationSpace == SimulationSpace::Local ? transform()->TransformPoint(position)
+                                                        : position;
 }
 
 float ParticleSystem::CurrentSize(const Particle& particle) const {

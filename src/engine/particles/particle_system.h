@@ -69,6 +69,8 @@ class ParticleSystem : public Component {
 
  private:
   void Age(float deltaTime);
+  static glm::vec3 Flown(const Particle& p, glm::vec3 gravity);
+  static void CatchUp(Particle& p, glm::vec3 gravity);
   void EmitDuring(float from, float to);
   void EmitOne();
   glm::vec3 Gravity() const;  // in simulation space

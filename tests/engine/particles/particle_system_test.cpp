@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -12,6 +13,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/particles/particle_renderer.h"
+#include "engine/render/components/render_pass.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/scene3d.h"
 #include "support/loop_fixture.h"
@@ -318,6 +320,47 @@ TEST_F(ParticleSystemTest, ASeededRunIsTheSameEveryTime) {
   ASSERT_FALSE(first.empty());
   EXPECT_EQ(run(77), first);
   EXPECT_NE(run(78), first);
+}
+
+// Headless frames nobody draws age particles but do not move them: the same ones live and
+// die, the same numbers are drawn, and the first frame drawn shows them where they have got to.
+TEST_F(ParticleSystemTest, UndrawnFramesAgeParticlesAndTheFirstDrawnOneShowsWhereTheyFlew) {
+  auto run = [this](bool watched) {
+    engine::Random::InitState(5);
+    auto& pass = engine::render::RenderPass::Current();
+    pass.skipPictureWorkWhenUndrawn = !watched;  // and no device: nothing is drawn
+    ParticleSystem* system = MakeSystem({0, 3, 0});
+    system->main.startSpeed = {1.0f, 4.0f};
+    system->main.startLifetime = {0.3f, 1.5f};
+    system->main.gravityModifier = 1.0f;
+    system->main.maxParticles = 12;
+    system->emission.rateOverTime = 40.0f;
+    system->Play();
+    StepSeconds(2.0);
+    std::vector<Particle> living = system->particles();
+    std::vector<glm::vec3> shown;
+    for (const Particle& p : living) {
+      shown.push_back(system->WorldPosition(p));
+    }
+    const float next = engine::Random::value();
+    engine::Destroy(system->gameObject());
+    pass.skipPictureWorkWhenUndrawn = false;
+    return std::tuple(living, shown, next);
+  };
+  const auto [watched, watchedAt, watchedNext] = run(true);
+  const auto [unwatched, unwatchedAt, unwatchedNext] = run(false);
+  ASSERT_EQ(unwatched.size(), watched.size());
+  ASSERT_FALSE(watched.empty());
+  EXPECT_EQ(unwatchedNext, watchedNext) << "the same draws from the random stream";
+  for (size_t i = 0; i < watched.size(); ++i) {
+    EXPECT_EQ(unwatched[i].age, watched[i].age) << i;
+    EXPECT_EQ(unwatched[i].lifetime, watched[i].lifetime) << i;
+    EXPECT_EQ(unwatched[i].unmoved, unwatched[i].age) << i << ": never moved";
+    // The flight in one step against frame by frame, whose error grows by half a frame's
+    // fall per second of flight.
+    const float apart = 0.5f * 9.81f * watched[i].age * kFrame;
+    EXPECT_LE(glm::distance(unwatchedAt[i], watchedAt[i]), apart + 1e-4f) << i;
+  }
 }
 
 TEST_F(ParticleSystemTest, RunsOnScaledTime) {

@@ -42,8 +42,19 @@ void EventManager::Remove(EventKind eventName, uint64_t id) {
     return;
   }
   auto found = Instance->eventDictionary->find(eventName);
-  if (found != Instance->eventDictionary->end()) {
-    std::erase_if(found->second, [id](const Listener& listener) { return listener.id == id; });
+  if (found == Instance->eventDictionary->end()) {
+    return;
+  }
+  // Listeners join in the order of their ids, so one is found by halving: every customer
+  // listens while it is out, and they come and go by the thousand.
+  std::vector<Listener>& listeners = found->second;
+  auto at =
+      std::lower_bound(listeners.begin(), listeners.end(), id,
+                       [](const Listener& listener, uint64_t key) { return listener.id < key; });
+  if (at != listeners.end() && at->id == id) {
+    listeners.erase(at);
+  } else {
+    std::erase_if(listeners, [id](const Listener& listener) { return listener.id == id; });
   }
 }
 

@@ -96,6 +96,21 @@ TEST_F(EventManagerTest, EachConnectionIsOneRegistration) {
   EXPECT_TRUE(second.connected());
 }
 
+// The crowd joins and leaves the same events all day: whoever leaves, from the front, the
+// back or between, the rest keep hearing in the order they joined, and a returner is last.
+TEST_F(EventManagerTest, LeavingFromAnywhereKeepsTheOthersInOrder) {
+  std::vector<Subscriber*> crowd;
+  for (int i = 0; i < 8; ++i) {
+    crowd.push_back(Add("c" + std::to_string(i)));
+  }
+  for (int leaving : {0, 7, 3, 4}) {
+    crowd[static_cast<size_t>(leaving)]->SetEnabled(false);
+  }
+  crowd[3]->SetEnabled(true);
+  EventManager::TriggerEvent(EventKind::LEVEL_UP);
+  EXPECT_EQ(journal, (Journal{"c1", "c2", "c5", "c6", "c3"}));
+}
+
 TEST_F(EventManagerTest, ADestroyedComponentHearsNothingMore) {
   Subscriber* a = Add("a");
   Add("b");

@@ -142,13 +142,16 @@ const AnimatorTransition* Animator::NextTransition() const {
     }
     return true;
   };
-  for (const AnimatorTransition& t : controller_->transitions()) {
-    if (t.from == AnimatorTransition::kAnyState && t.to != state_ && ready(t)) {
+  const std::vector<AnimatorTransition>& transitions = controller_->transitions();
+  for (size_t index : controller_->anyStateTransitions()) {
+    const AnimatorTransition& t = transitions[index];
+    if (t.to != state_ && ready(t)) {
       return &t;
     }
   }
-  for (const AnimatorTransition& t : controller_->transitions()) {
-    if (t.from == state_ && (t.exitTime < 0.0f || stateTime_ >= t.exitTime) && ready(t)) {
+  for (size_t index : controller_->transitionsFrom(state_)) {
+    const AnimatorTransition& t = transitions[index];
+    if ((t.exitTime < 0.0f || stateTime_ >= t.exitTime) && ready(t)) {
       return &t;
     }
   }

@@ -61,7 +61,28 @@ void AnimatorController::AddTransition(std::string_view from, std::string_view t
     return;
   }
   ResolveConditions(conditions);
-  transitions_.push_back({source, target, std::move(conditions), duration, exitTime});
+  Keep({source, target, std::move(conditions), duration, exitTime});
+}
+
+void AnimatorController::Keep(AnimatorTransition transition) {
+  const size_t index = transitions_.size();
+  if (transition.from == AnimatorTransition::kAnyState) {
+    anyState_.push_back(index);
+  } else {
+    const auto from = static_cast<size_t>(transition.from);
+    if (fromState_.size() <= from) {
+      fromState_.resize(from + 1);
+    }
+    fromState_[from].push_back(index);
+  }
+  transitions_.push_back(std::move(transition));
+}
+
+const std::vector<size_t>& AnimatorController::transitionsFrom(int state) const {
+  static const std::vector<size_t> none;
+  return state >= 0 && static_cast<size_t>(state) < fromState_.size()
+             ? fromState_[static_cast<size_t>(state)]
+             : none;
 }
 
 void AnimatorController::ResolveConditions(std::vector<AnimatorCondition>& conditions) const {
@@ -83,8 +104,7 @@ void AnimatorController::AddAnyStateTransition(std::string_view to,
     return;
   }
   ResolveConditions(conditions);
-  transitions_.push_back(
-      {AnimatorTransition::kAnyState, target, std::move(conditions), duration, -1.0f});
+  Keep({AnimatorTransition::kAnyState, target, std::move(conditions), duration, -1.0f});
 }
 
 void AnimatorController::AddIntegerStates(const std::string& parameter,

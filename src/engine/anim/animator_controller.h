@@ -105,6 +105,10 @@ class AnimatorController {
   const std::vector<AnimatorParameter>& parameters() const { return parameters_; }
   const std::vector<AnimatorState>& states() const { return states_; }
   const std::vector<AnimatorTransition>& transitions() const { return transitions_; }
+  // Indices into transitions(), in the order they were added: those from any state, and
+  // those from `state`.
+  const std::vector<size_t>& anyStateTransitions() const { return anyState_; }
+  const std::vector<size_t>& transitionsFrom(int state) const;
   int defaultState() const { return defaultState_; }
 
  private:
@@ -113,7 +117,11 @@ class AnimatorController {
 
   std::vector<AnimatorParameter> parameters_;
   std::vector<AnimatorState> states_;
+  void Keep(AnimatorTransition transition);
+
   std::vector<AnimatorTransition> transitions_;
+  std::vector<size_t> anyState_;
+  std::vector<std::vector<size_t>> fromState_;
   int defaultState_ = 0;
 };
 

@@ -4,10 +4,14 @@
 
 #include "engine/core/log.h"
 #include "engine/tween/timeline.h"
+#include "engine/tween/tween_manager.h"
 
 namespace engine::tween {
 namespace {
 constexpr const char* kTag = "[Tween]";
+// Room made for the items at the first one: a ride has six, and growing one by one would
+// move them three times.
+constexpr size_t kUsualItems = 8;
 }  // namespace
 
 SequenceTween::SequenceTween() : Tween(0.0, Ease::Linear) {}
@@ -54,10 +58,17 @@ bool SequenceTween::InsertCallback(double time, Callback callback) {
     return false;
   }
   time = std::max(0.0, time);
-  items_.push_back({time, time, nullptr, std::move(callback)});
+  AddItem({time, time, nullptr, std::move(callback)});
   lastStart_ = time;
   duration_ = std::max(duration_, time);
   return true;
+}
+
+void SequenceTween::AddItem(Item item) {
+  if (items_.empty()) {
+    items_.reserve(kUsualItems);
+  }
+  items_.push_back(std::move(item));
 }
 
 bool SequenceTween::Unlocked() const {
@@ -87,9 +98,10 @@ bool SequenceTween::Accepts(const std::shared_ptr<Tween>& tween) const {
 }
 
 void SequenceTween::Place(double start, const std::shared_ptr<Tween>& tween) {
+  TweenManager::Leaving(*tween);
   tween->parent_ = this;
   double end = start + tween->delay_ + tween->FullDuration();
-  items_.push_back({start, end, tween, nullptr});
+  AddItem({start, end, tween, nullptr});
   lastStart_ = start;
   duration_ = std::max(duration_, end);
 }
@@ -99,8 +111,11 @@ void SequenceTween::Lock() {
     return;
   }
   locked_ = true;
-  std::stable_sort(items_.begin(), items_.end(),
-                   [](const Item& a, const Item& b) { return a.start < b.start; });
+  auto earlier = [](const Item& a, const Item& b) { return a.start < b.start; };
+  if (!std::is_sorted(items_.begin(), items_.end(), earlier)) {  // appended ones are
+    std::stable_sort(items_.begin(), items_.end(), earlier);
+  }
+  marks_.reserve(2 * items_.size());
   for (const Item& item : items_) {
     marks_.push_back(item.start);
     marks_.push_back(item.end);

@@ -36,6 +36,7 @@ class SequenceTween final : public Tween {
   bool Accepts(const std::shared_ptr<Tween>& tween) const;
   bool Unlocked() const;
   void Place(double start, const std::shared_ptr<Tween>& tween);
+  void AddItem(Item item);
   void Lock();
   // Watches every object the tweens inside move, each once; false when one is gone already.
   bool WatchTargets(SequenceTween& root) const;

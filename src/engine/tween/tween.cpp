@@ -6,6 +6,7 @@
 
 #include "engine/tween/sequence_tween.h"
 #include "engine/tween/timeline.h"
+#include "engine/tween/tween_manager.h"
 
 namespace engine::tween {
 
@@ -233,6 +234,7 @@ void Tween::Die(bool quietly) {
   if (dead_) {
     return;
   }
+  TweenManager::Leaving(*this);
   dead_ = true;
   OnDeath();
   if (!quietly) {

@@ -127,6 +127,7 @@ class Tween {
   bool finishRequested_ = false;
   bool relative_ = false;
   unsigned char callbacksSet_ = 0;  // a bit per Event: a step reads no extras for unset ones
+  unsigned keptInStep_ = 0;         // the manager's step that last kept it in its list
   Ease ease_;
   LoopType loopType_ = LoopType::Restart;
   int loops_ = 1;

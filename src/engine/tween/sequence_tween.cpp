@@ -112,7 +112,7 @@ void SequenceTween::Lock() {
   }
   locked_ = true;
   auto earlier = [](const Item& a, const Item& b) { return a.start < b.start; };
-  if (!std::is_sorted(items_.begin(), items_.end(), earlier)) {  // appended ones are
+  if (!std::is_sorted(items_.begin(), items_.end(), earlier)) {  // as Append leaves them
     std::stable_sort(items_.begin(), items_.end(), earlier);
   }
   marks_.reserve(2 * items_.size());

@@ -1,5 +1,7 @@
 #include "engine/core/object.h"
 
+#include "engine/core/life_watch.h"
+
 namespace engine {
 namespace {
 int nextInstanceId = 1;
@@ -10,6 +12,11 @@ std::shared_ptr<const void> NewLifeToken() {
 
 Object::Object() : life_(NewLifeToken()), instanceId_(nextInstanceId++) {}
 Object::Object(const Object&) : Object() {}
-Object::~Object() = default;
+Object::~Object() {
+  while (LifeWatch* watch = watches_) {
+    *watch->gone_ = true;
+    watch->Release();
+  }
+}
 
 }  // namespace engine

@@ -11,7 +11,12 @@
 namespace engine::tween {
 
 PathFollowTween::PathFollowTween(Transform* transform, std::vector<PathLeg> legs)
-    : Tween(TotalDuration(legs), Ease::Linear), transform_(transform), legs_(std::move(legs)) {}
+    : Tween(TotalDuration(legs), Ease::Linear), transform_(transform) {
+  legs_.reserve(legs.size());
+  for (const PathLeg& leg : legs) {
+    legs_.push_back({leg});
+  }
+}
 
 double PathFollowTween::TotalDuration(const std::vector<PathLeg>& legs) {
   double total = 0.0;
@@ -23,22 +28,25 @@ double PathFollowTween::TotalDuration(const std::vector<PathLeg>& legs) {
 
 void PathFollowTween::Startup() {
   // Each leg starts where the one before it ended, as its own tween would find the object.
-  starts_.resize(legs_.size());
-  LegStart start{0.0, transform_->position(), transform_->rotation()};
-  for (size_t i = 0; i < legs_.size(); ++i) {
-    starts_[i] = start;
-    start.time += static_cast<double>(legs_[i].duration);
-    start.position = start.position + (legs_[i].position - start.position) * 1.0f;
-    start.rotation = glm::slerp(start.rotation, legs_[i].rotation, 1.0f);
+  double time = 0.0;
+  glm::vec3 position = transform_->position();
+  glm::quat rotation = transform_->rotation();
+  for (Leg& leg : legs_) {
+    leg.startTime = time;
+    leg.startPosition = position;
+    leg.startRotation = rotation;
+    time += static_cast<double>(leg.end.duration);
+    position = position + (leg.end.position - position) * 1.0f;
+    rotation = glm::slerp(rotation, leg.end.rotation, 1.0f);
   }
   current_ = 0;
 }
 
 size_t PathFollowTween::LegAt(double time) {
-  if (current_ >= legs_.size() || time < starts_[current_].time) {
+  if (current_ >= legs_.size() || time < legs_[current_].startTime) {
     current_ = 0;
   }
-  while (current_ + 1 < legs_.size() && time >= starts_[current_ + 1].time) {
+  while (current_ + 1 < legs_.size() && time >= legs_[current_ + 1].startTime) {
     ++current_;
   }
   return current_;
@@ -49,15 +57,14 @@ void PathFollowTween::Render(double /*from*/, double to, bool /*notify*/) {
     return;
   }
   const double time = to * Duration();
-  const size_t i = LegAt(time);
-  const PathLeg& leg = legs_[i];
-  const LegStart& start = starts_[i];
-  const double into = time - start.time;
-  const float t = leg.duration > 0.0f && into < static_cast<double>(leg.duration)
-                      ? static_cast<float>(into / static_cast<double>(leg.duration))
-                      : 1.0f;
-  transform_->SetPosition(start.position + (leg.position - start.position) * t);
-  transform_->SetRotation(glm::slerp(start.rotation, leg.rotation, ApplyEase(Ease::OutQuad, t)));
+  const Leg& leg = legs_[LegAt(time)];
+  const double into = time - leg.startTime;
+  const double duration = static_cast<double>(leg.end.duration);
+  const float t =
+      leg.end.duration > 0.0f && into < duration ? static_cast<float>(into / duration) : 1.0f;
+  transform_->SetPosition(leg.startPosition + (leg.end.position - leg.startPosition) * t);
+  transform_->SetRotation(
+      glm::slerp(leg.startRotation, leg.end.rotation, ApplyEase(Ease::OutQuad, t)));
 }
 
 TweenHandle DOFollowPath(Transform* t, std::vector<PathLeg> legs) {

@@ -31,10 +31,13 @@ class PathFollowTween final : public Tween {
   PathFollowTween(Transform* transform, std::vector<PathLeg> legs);
 
  private:
-  struct LegStart {
-    double time = 0.0;
-    glm::vec3 position{0.0f};
-    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  // A leg as given and, filled when the tween starts, where it starts: one array, so a step
+  // reads one place.
+  struct Leg {
+    PathLeg end;
+    double startTime = 0.0;
+    glm::vec3 startPosition{0.0f};
+    glm::quat startRotation{1.0f, 0.0f, 0.0f, 0.0f};
   };
   static double TotalDuration(const std::vector<PathLeg>& legs);
   void Startup() override;
@@ -42,9 +45,7 @@ class PathFollowTween final : public Tween {
   size_t LegAt(double time);
 
   Transform* transform_;
-  std::vector<PathLeg> legs_;
-  // Runtime state: where each leg starts, filled when the tween starts.
-  std::vector<LegStart> starts_;
+  std::vector<Leg> legs_;
   size_t current_ = 0;
 };
 

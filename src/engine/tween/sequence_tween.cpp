@@ -4,10 +4,14 @@
 
 #include "engine/core/log.h"
 #include "engine/tween/timeline.h"
+#include "engine/tween/tween_manager.h"
 
 namespace engine::tween {
 namespace {
 constexpr const char* kTag = "[Tween]";
+// Room made for the items at the first one: a ride has six, and growing one by one would
+// move them three times.
+constexpr size_t kUsualItems = 8;
 }  // namespace
 
 SequenceTween::SequenceTween() : Tween(0.0, Ease::Linear) {}
@@ -54,10 +58,17 @@ bool SequenceTween::InsertCallback(double time, Callback callback) {
     return false;
   }
   time = std::max(0.0, time);
-  items_.push_back({time, time, nullptr, std::move(callback)});
+  AddItem({time, time, nullptr, std::move(callback)});
   lastStart_ = time;
   duration_ = std::max(duration_, time);
   return true;
+}
+
+void SequenceTween::AddItem(Item item) {
+  if (items_.empty()) {
+    items_.reserve(kUsualItems);
+  }
+  items_.push_back(std::move(item));
 }
 
 bool SequenceTween::Unlocked() const {
@@ -87,9 +98,10 @@ bool SequenceTween::Accepts(const std::shared_ptr<Tween>& tween) const {
 }
 
 void SequenceTween::Place(double start, const std::shared_ptr<Tween>& tween) {
+  TweenManager::Leaving(*tween);
   tween->parent_ = this;
   double end = start + tween->delay_ + tween->FullDuration();
-  items_.push_back({start, end, tween, nullptr});
+  AddItem({start, end, tween, nullptr});
   lastStart_ = start;
   duration_ = std::max(duration_, end);
 }
@@ -99,8 +111,11 @@ void SequenceTween::Lock() {
     return;
   }
   locked_ = true;
-  std::stable_sort(items_.begin(), items_.end(),
-                   [](const Item& a, const Item& b) { return a.start < b.start; });
+  auto earlier = [](const Item& a, const Item& b) { return a.start < b.start; };
+  if (!std::is_sorted(items_.begin(), items_.end(), earlier)) {  // as Append leaves them
+    std::stable_sort(items_.begin(), items_.end(), earlier);
+  }
+  marks_.reserve(2 * items_.size());
   for (const Item& item : items_) {
     marks_.push_back(item.start);
     marks_.push_back(item.end);
@@ -112,28 +127,51 @@ void SequenceTween::Lock() {
   marks_.erase(std::unique(marks_.begin(), marks_.end()), marks_.end());
 }
 
-void SequenceTween::CollectTargets(std::vector<const Object*>& seen, SequenceTween& root) const {
+bool SequenceTween::WatchTargets(SequenceTween& root) const {
   for (const Item& item : items_) {
     if (!item.tween) {
       continue;
     }
     const Tween& child = *item.tween;
-    if (child.target_ && std::find(seen.begin(), seen.end(), child.target_) == seen.end()) {
-      seen.push_back(child.target_);
-      root.Extra().watched.push_back(child.life_);
+    if (child.target_ && !root.Watch(child)) {
+      return false;
     }
-    if (auto* nested = dynamic_cast<const SequenceTween*>(&child)) {
-      nested->CollectTargets(seen, root);
+    auto* nested = dynamic_cast<const SequenceTween*>(&child);
+    if (nested && !nested->WatchTargets(root)) {
+      return false;
     }
   }
+  return true;
+}
+
+bool SequenceTween::Watch(const Tween& child) {
+  if (child.targetGone_) {
+    watchedGone_ = true;
+    return false;
+  }
+  const Object* target = child.target_;
+  if (firstWatch_.object() == target) {
+    return true;
+  }
+  for (const auto& watch : moreWatches_) {
+    if (watch->object() == target) {
+      return true;
+    }
+  }
+  LifeWatch* watch = &firstWatch_;
+  if (firstWatch_.object()) {
+    watch = moreWatches_.emplace_back(std::make_unique<LifeWatch>()).get();
+  }
+  watch->Watch(target, &watchedGone_);
+  return true;
 }
 
 void SequenceTween::Startup() {
   Lock();
-  if (!parent_) {
-    // The sequence lives as long as every object its tweens move.
-    std::vector<const Object*> seen;
-    CollectTargets(seen, *this);
+  // The sequence lives as long as every object its tweens move; if one is gone already, it
+  // ends before any of them touches it.
+  if (!parent_ && !WatchTargets(*this)) {
+    Die(true);
   }
 }
 
@@ -141,6 +179,15 @@ void SequenceTween::Render(double from, double to, bool notify) {
   double position = from == kEntering ? -1.0 : from * duration_;
   double target = to * duration_;
   bool forward = target >= position;
+  if (forward && stretch_.solo && stretch_.low <= position + timeline::kEpsilon &&
+      !timeline::Reached(target, stretch_.high)) {
+    // No mark is met on the way and one tween is open: the general path below would step
+    // exactly that tween.
+    if (position != target) {
+      StepChild(stretch_.start, stretch_.end, *stretch_.solo, target, notify);
+    }
+    return;
+  }
   // Stop at every mark on the way, in the order the playhead meets them.
   if (forward) {
     auto mark = std::upper_bound(marks_.begin(), marks_.end(), position + timeline::kEpsilon);
@@ -150,6 +197,7 @@ void SequenceTween::Render(double from, double to, bool notify) {
       }
       position = *mark;
     }
+    KeepStretch(mark - marks_.begin());
   } else {
     auto mark = std::lower_bound(marks_.begin(), marks_.end(), position - timeline::kEpsilon);
     while (mark != marks_.begin() && timeline::ReachedBack(target, *(mark - 1))) {
@@ -162,6 +210,27 @@ void SequenceTween::Render(double from, double to, bool notify) {
   }
   if (position != target) {
     StepItems(position, target, forward, notify);
+  }
+}
+
+void SequenceTween::KeepStretch(size_t next) {
+  if (next == stretch_.next || next == 0 || next >= marks_.size()) {
+    return;
+  }
+  // Ends and starts are marks, so the tweens open between marks[next - 1] and marks[next]
+  // are those starting at or before the one and ending at or after the other.
+  stretch_ = {next, marks_[next - 1], marks_[next], 0.0, 0.0, nullptr};
+  int open = 0;
+  for (const Item& item : items_) {
+    if (item.tween && item.start <= stretch_.low && item.end >= stretch_.high) {
+      ++open;
+      stretch_.start = item.start;
+      stretch_.end = item.end;
+      stretch_.solo = item.tween.get();
+    }
+  }
+  if (open != 1) {
+    stretch_.solo = nullptr;
   }
 }
 
@@ -199,17 +268,16 @@ bool SequenceTween::StepItem(const Item& item, double from, double to, bool forw
   } else if (forward ? !timeline::Reached(from, item.end)
                      : !timeline::ReachedBack(from, item.start) &&
                            timeline::ReachedBack(to, item.end)) {
-    StepChild(item, to, notify);  // the move overlaps the tween's span
+    StepChild(item.start, item.end, *item.tween, to, notify);  // the move overlaps its span
   }
   return !dead_;
 }
 
-void SequenceTween::StepChild(const Item& item, double to, bool notify) {
-  Tween& child = *item.tween;
+void SequenceTween::StepChild(double start, double end, Tween& child, double to, bool notify) {
   if (child.dead_) {
     return;
   }
-  double local = timeline::Reached(to, item.end) ? item.end - item.start : to - item.start;
+  double local = timeline::Reached(to, end) ? end - start : to - start;
   double childTime = local - child.delay_;
   if (!child.started_ && !timeline::Reached(childTime, 0.0)) {
     return;  // not reached yet

@@ -36,8 +36,11 @@ class SequenceTween final : public Tween {
   bool Accepts(const std::shared_ptr<Tween>& tween) const;
   bool Unlocked() const;
   void Place(double start, const std::shared_ptr<Tween>& tween);
+  void AddItem(Item item);
   void Lock();
-  void CollectTargets(std::vector<const Object*>& seen, SequenceTween& root) const;
+  // Watches every object the tweens inside move, each once; false when one is gone already.
+  bool WatchTargets(SequenceTween& root) const;
+  bool Watch(const Tween& child);
 
   void Startup() override;
   void Render(double from, double to, bool notify) override;
@@ -45,11 +48,28 @@ class SequenceTween final : public Tween {
   // Brings every item to the playhead at `to`; false when a callback ended the sequence.
   bool StepItems(double from, double to, bool forward, bool notify);
   bool StepItem(const Item& item, double from, double to, bool forward, bool notify);
-  void StepChild(const Item& item, double to, bool notify);
+  void StepChild(double start, double end, Tween& child, double to, bool notify);
+  // Remembers the stretch between the marks around `next` and its one open tween, if any.
+  void KeepStretch(size_t next);
 
   std::vector<Item> items_;
+  // A ride moves one object: its watch needs no allocation; any further ones are kept aside.
+  LifeWatch firstWatch_;
+  std::vector<std::unique_ptr<LifeWatch>> moreWatches_;
   std::vector<double> marks_;  // every item's start and end, ascending
   size_t open_ = 0;            // playing forwards, the items before this one are over
+  // Between two marks the same tweens are open and no callback is due; in a ride that is one
+  // tween at a time. A forward step inside such a stretch goes straight to that tween, without
+  // looking at the marks or the items.
+  struct Stretch {
+    size_t next = 0;  // the index of the mark that ends it; 0 while none is kept
+    double low = 0.0;
+    double high = 0.0;
+    double start = 0.0;  // the span of its one open tween on the timeline
+    double end = 0.0;
+    Tween* solo = nullptr;  // null when none or several are open
+  };
+  Stretch stretch_;
   double lastStart_ = 0.0;
   bool locked_ = false;
 };

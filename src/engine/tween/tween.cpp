@@ -6,6 +6,7 @@
 
 #include "engine/tween/sequence_tween.h"
 #include "engine/tween/timeline.h"
+#include "engine/tween/tween_manager.h"
 
 namespace engine::tween {
 
@@ -37,7 +38,8 @@ void Tween::SetLoops(int loops, LoopType type) {
 
 void Tween::SetTarget(const Object* target) {
   target_ = target;
-  life_ = target ? target->LifeToken() : std::weak_ptr<const void>();
+  targetGone_ = false;
+  watch_.Watch(target, &targetGone_);
 }
 
 void Tween::SetRelative(bool relative) {
@@ -83,10 +85,6 @@ bool Tween::IsPlaying() const {
   return playing_ && !complete_;
 }
 
-double Tween::FullDuration() const {
-  return loops_ < 0 ? std::numeric_limits<double>::infinity() : duration_ * loops_;
-}
-
 void Tween::Advance(double dt) {
   if (!started_) {
     delayElapsed_ += dt;
@@ -116,8 +114,11 @@ void Tween::GoTo(double elapsed, bool notify) {
     }
     inverseDuration_ = duration_ > 0.0 ? 1.0 / duration_ : 0.0;
     Startup();
+    if (Halted()) {
+      return;  // a sequence that finds an object of its tweens gone ends there, quietly
+    }
     if (notify) {
-      Call(&CallbackSet::onStart);
+      Call(kStart);
       if (Halted()) {
         return;
       }
@@ -143,7 +144,7 @@ void Tween::GoTo(double elapsed, bool notify) {
   while (cycle_ < cycle) {
     RenderCycle(duration_, notify);
     if (notify && !Halted()) {
-      Call(&CallbackSet::onStepComplete);
+      Call(kStepComplete);
     }
     if (Halted()) {
       return;
@@ -165,7 +166,7 @@ void Tween::GoTo(double elapsed, bool notify) {
   }
   elapsed_ = target;
   if (notify) {
-    Call(&CallbackSet::onUpdate);
+    Call(kUpdate);
   }
   bool done = target >= full;
   if (!done) {
@@ -173,9 +174,9 @@ void Tween::GoTo(double elapsed, bool notify) {
   } else if (!complete_ && !Halted()) {
     complete_ = true;
     if (notify) {
-      Call(&CallbackSet::onStepComplete);
+      Call(kStepComplete);
       if (!Halted()) {
-        Call(&CallbackSet::onComplete);
+        Call(kComplete);
       }
     }
   }
@@ -233,23 +234,12 @@ void Tween::Die(bool quietly) {
   if (dead_) {
     return;
   }
+  TweenManager::Leaving(*this);
   dead_ = true;
   OnDeath();
   if (!quietly) {
-    Call(&CallbackSet::onKill);
+    Call(kKill);
   }
-}
-
-bool Tween::TargetsAlive() const {
-  if (target_ && life_.expired()) {
-    return false;
-  }
-  if (!extras_) {
-    return true;
-  }
-  const auto& watched = extras_->watched;
-  return std::none_of(watched.begin(), watched.end(),
-                      [](const std::weak_ptr<const void>& life) { return life.expired(); });
 }
 
 Tween::Extras& Tween::Extra() {
@@ -264,16 +254,23 @@ const TweenId& Tween::id() const {
   return extras_ ? extras_->id : none;
 }
 
-void Tween::Call(Callback CallbackSet::*which) {
-  if (!extras_ || !(extras_->callbacks.*which)) {
+void Tween::SetCallback(Event event, Callback callback) {
+  Callback& slot = Extra().callbacks[event];
+  slot = std::move(callback);
+  const auto bit = static_cast<unsigned char>(1u << event);
+  callbacksSet_ = slot ? callbacksSet_ | bit : callbacksSet_ & ~bit;
+}
+
+void Tween::Call(Event event) {
+  if (!(callbacksSet_ & (1u << event)) || !extras_->callbacks[event]) {
     return;
   }
   // Run a moved-out copy, so a callback that replaces itself does not destroy itself.
-  Callback running = std::move(extras_->callbacks.*which);
+  Callback running = std::move(extras_->callbacks[event]);
   running();
-  Callback& slot = extras_->callbacks.*which;
+  Callback& slot = extras_->callbacks[event];
   if (!slot) {
-    slot = std::move(running);
+    SetCallback(event, std::move(running));
   }
 }
 

@@ -3,10 +3,13 @@
 // playhead to a point in time. A value tween or a sequence adds only two things: Startup
 // (capture what it needs when it first runs, after its delay) and Render (show one point
 // of its one-cycle timeline). Game code holds a TweenHandle or Sequence, never a Tween.
+#include <array>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
+#include "engine/core/life_watch.h"
 #include "engine/core/object.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/ease_curve.h"
@@ -41,11 +44,11 @@ class Tween {
   void SetTarget(const Object* target);
   void SetRelative(bool relative);  // ignored once the tween has started
 
-  void OnStart(Callback callback) { Callbacks().onStart = std::move(callback); }
-  void OnUpdate(Callback callback) { Callbacks().onUpdate = std::move(callback); }
-  void OnStepComplete(Callback callback) { Callbacks().onStepComplete = std::move(callback); }
-  void OnComplete(Callback callback) { Callbacks().onComplete = std::move(callback); }
-  void OnKill(Callback callback) { Callbacks().onKill = std::move(callback); }
+  void OnStart(Callback callback) { SetCallback(kStart, std::move(callback)); }
+  void OnUpdate(Callback callback) { SetCallback(kUpdate, std::move(callback)); }
+  void OnStepComplete(Callback callback) { SetCallback(kStepComplete, std::move(callback)); }
+  void OnComplete(Callback callback) { SetCallback(kComplete, std::move(callback)); }
+  void OnKill(Callback callback) { SetCallback(kKill, std::move(callback)); }
 
   // Control of a tween that is not inside a sequence; a nested tween follows its sequence.
   // Kill(true) jumps to the end first, running every callback still due, in order; asked
@@ -60,7 +63,9 @@ class Tween {
   bool HasStarted() const { return started_; }
   double Elapsed() const { return elapsed_; }    // since the delay ended, every loop
   double Duration() const { return duration_; }  // of one cycle
-  double FullDuration() const;                   // of every cycle; infinite when looping forever
+  double FullDuration() const {                  // of every cycle; infinite when looping forever
+    return loops_ < 0 ? std::numeric_limits<double>::infinity() : duration_ * loops_;
+  }
   const TweenId& id() const;
   const Object* target() const { return target_; }
 
@@ -85,19 +90,16 @@ class Tween {
   friend class SequenceTween;
   friend class TweenManager;
 
-  struct CallbackSet {
-    Callback onStart, onUpdate, onStepComplete, onComplete, onKill;
-  };
+  enum Event : unsigned char { kStart, kUpdate, kStepComplete, kComplete, kKill, kEvents };
   // What most tweens never use, kept out of line so stepping touches fewer cache lines.
   struct Extras {
-    CallbackSet callbacks;
+    std::array<Callback, kEvents> callbacks;
     TweenId id;
-    std::vector<std::weak_ptr<const void>> watched;  // a sequence's descendants' targets
   };
 
   Extras& Extra();
-  CallbackSet& Callbacks() { return Extra().callbacks; }
-  void Call(Callback CallbackSet::*which);
+  void SetCallback(Event event, Callback callback);
+  void Call(Event event);
   // Moves the playhead to `elapsed` seconds past the delay, cycle by cycle, so that every
   // cycle's end and every mark in between is shown and announced in order.
   void GoTo(double elapsed, bool notify);
@@ -106,14 +108,16 @@ class Tween {
   double Fraction(int cycle, double position) const;
   void CompleteNow();
   void Die(bool quietly);
-  bool TargetsAlive() const;
+  // One load: the targets' destruction raises the flags, nothing is scanned per frame.
+  bool TargetsAlive() const { return !targetGone_ && !watchedGone_; }
   bool Halted() const { return dead_; }
 
   // Hot state first: what the manager and the timeline read every frame.
   SequenceTween* parent_ = nullptr;
   const Object* target_ = nullptr;
-  std::weak_ptr<const void> life_;
   bool dead_ = false;
+  bool targetGone_ = false;   // raised by `watch_` when the target is destroyed
+  bool watchedGone_ = false;  // raised when an object a sequence's tweens move is destroyed
   bool playing_ = true;
   bool ignoreTimeScale_ = false;
   bool started_ = false;
@@ -122,6 +126,8 @@ class Tween {
   bool busy_ = false;  // inside its own step: a completion asked for now waits for the step
   bool finishRequested_ = false;
   bool relative_ = false;
+  unsigned char callbacksSet_ = 0;  // a bit per Event: a step reads no extras for unset ones
+  unsigned keptInStep_ = 0;         // the manager's step that last kept it in its list
   Ease ease_;
   LoopType loopType_ = LoopType::Restart;
   int loops_ = 1;
@@ -135,6 +141,7 @@ class Tween {
   double delayElapsed_ = 0.0;
   std::shared_ptr<const EaseCurve> curve_;
   std::unique_ptr<Extras> extras_;
+  LifeWatch watch_;  // on the target
 };
 
 }  // namespace engine::tween

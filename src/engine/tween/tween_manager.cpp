@@ -27,36 +27,48 @@ void TweenManager::Add(std::shared_ptr<Tween> tween) {
   added_.push_back(std::move(tween));
 }
 
+void TweenManager::Leaving(const Tween& tween) {
+  if (tween.keptInStep_ == step_) {
+    sweep_ = true;
+  }
+}
+
 void TweenManager::Step() {
   for (auto& tween : added_) {
     tweens_.push_back(std::move(tween));
   }
   added_.clear();
+  step_ = step_ + 1 == 0 ? 1 : step_ + 1;  // 0 is no step: a new tween was kept by none
+  sweep_ = false;
   const double scaled = Time::deltaTime;
   const double unscaled = Time::unscaledDeltaTime;
-  bool finished = false;
   const size_t count = tweens_.size();  // tweens made by callbacks wait in added_
+  size_t kept = 0;
   for (size_t i = 0; i < count; ++i) {
     Tween& tween = *tweens_[i];
+    if (!tween.dead_ && !tween.parent_) {
+      if (!tween.TargetsAlive()) {
+        tween.Die(true);
+      } else if (tween.playing_) {
+        tween.Advance(tween.ignoreTimeScale_ ? unscaled : scaled);
+        if (tween.complete_) {
+          tween.Die(false);
+        }
+      }
+    }
     if (tween.dead_ || tween.parent_) {
-      finished = true;
-      continue;
+      continue;  // stays in place until the step ends; the next kept one trades places with it
     }
-    if (!tween.TargetsAlive()) {
-      tween.Die(true);
-      finished = true;
-      continue;
+    tween.keptInStep_ = step_;
+    if (kept != i) {
+      std::swap(tweens_[kept], tweens_[i]);  // the running ones keep their order
     }
-    if (!tween.playing_) {
-      continue;
-    }
-    tween.Advance(tween.ignoreTimeScale_ ? unscaled : scaled);
-    if (tween.complete_) {
-      tween.Die(false);
-    }
-    finished = finished || tween.dead_;
+    ++kept;
   }
-  if (finished) {
+  // Tweens made by callbacks went to added_, so the list still ends at `count`.
+  tweens_.erase(tweens_.begin() + static_cast<std::ptrdiff_t>(kept),
+                tweens_.begin() + static_cast<std::ptrdiff_t>(count));
+  if (sweep_) {
     std::erase_if(tweens_, [](const std::shared_ptr<Tween>& tween) {
       return tween->dead_ || tween->parent_;
     });

@@ -37,13 +37,22 @@ class TweenManager {
   void Step();
 
  private:
+  friend class Tween;
+  friend class SequenceTween;
+
   template <class Match>
   int KillMatching(Match match, bool complete);
+  // A step moves the tweens that go on down the list as it steps them, past those that ended,
+  // so the list is read once a frame. One that stops being free after it was kept (killed or
+  // put in a sequence by a later tween's callback) asks for a sweep at the step's end.
+  static void Leaving(const Tween& tween);
 
   Loop& loop_;
   Loop::HookId hook_;
   std::vector<std::shared_ptr<Tween>> tweens_;
   std::vector<std::shared_ptr<Tween>> added_;  // made since the last step began
+  static inline unsigned step_ = 0;  // counts steps of every manager; tweens keep the last
+  static inline bool sweep_ = false;
 };
 
 }  // namespace engine::tween

@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,59 @@ TEST_F(TweenManagerTest, FinishedTweensAreRemovedAfterTheStep) {
   StepSeconds(0.4);
   EXPECT_EQ(manager().ActiveCount(), 0u);
 }
+
+// A tween that ends in a step is let go by the end of that step, with what its callbacks
+// hold, however it ended: by itself, or killed from the callback of a tween stepped before it
+// or after it (when the step had already moved it along its list).
+enum class Ending { Itself, KilledByEarlier, KilledByLater, CompletedByLater };
+
+struct LetGoCase {
+  const char* name;
+  Ending ending;
+  Journal journal;
+};
+
+class LetGoTest : public TweenManagerTest, public ::testing::WithParamInterface<LetGoCase> {};
+
+TEST_P(LetGoTest, EndedTweenIsLetGoInTheStepItEnds) {
+  const LetGoCase& c = GetParam();
+  Transform* other = MakeObject("other");
+  auto held = std::make_shared<int>(0);
+  TweenHandle victim;
+  auto killer = [&] {
+    return DOLocalMoveY(other, 1.0f, 0.1f).OnComplete([&victim, &c] {
+      victim.Kill(c.ending == Ending::CompletedByLater);
+    });
+  };
+  if (c.ending == Ending::KilledByEarlier) {
+    killer();
+  }
+  const float seconds = c.ending == Ending::Itself ? 0.1f : 2.0f;
+  victim = DOLocalMoveX(object, 1.0f, seconds).OnComplete(Note("victim done")).OnKill([this, held] {
+    journal.push_back("victim killed");
+  });
+  if (c.ending == Ending::KilledByLater || c.ending == Ending::CompletedByLater) {
+    killer();
+  }
+  for (int frame = 1; frame < 3; ++frame) {
+    StepFrames(1);
+    EXPECT_EQ(held.use_count(), 2) << "frame " << frame;
+  }
+  StepFrames(1);  // 0.1 s: the short moves end
+  EXPECT_EQ(journal, c.journal);
+  EXPECT_FALSE(victim.IsActive());
+  EXPECT_EQ(held.use_count(), 1) << "the ended tween still holds its callbacks";
+  EXPECT_EQ(manager().ActiveCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, LetGoTest,
+    ::testing::Values(
+        LetGoCase{"Itself", Ending::Itself, {"victim done", "victim killed"}},
+        LetGoCase{"KilledByEarlier", Ending::KilledByEarlier, {"victim killed"}},
+        LetGoCase{"KilledByLater", Ending::KilledByLater, {"victim killed"}},
+        LetGoCase{"CompletedByLater", Ending::CompletedByLater, {"victim done", "victim killed"}}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(TweenManagerTest, TweenMadeInACallbackStartsNextFrame) {
   Transform* second = MakeObject("second");

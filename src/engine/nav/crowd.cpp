@@ -20,8 +20,10 @@ constexpr int kMaxRemainingCorners = 32;
 // Sizes the crowd's neighbour grid (cells of three times this): coarse cells mean fewer of
 // them to visit for each neighbour search.
 constexpr float kGridRadius = 1.0f;
-constexpr unsigned char kSteeringFlags =
-    DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+// No straightening by sight (DT_CROWD_OPTIMIZE_VIS): it casts a ray along every walking
+// agent's path each step, about a tenth of the crowd's work, and the park's walks come out the
+// same to the last bit without it; the paths' corners are already taut.
+constexpr unsigned char kSteeringFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO;
 
 glm::vec3 Vec(const float* v) {
   return {v[0], v[1], v[2]};
@@ -36,7 +38,6 @@ dtCrowdAgentParams Params(const CrowdAgentSettings& settings, CrowdMotion motion
   // Neighbours within six radii are steered round: plenty at walking pace, and it keeps the
   // neighbour searches small.
   params.collisionQueryRange = settings.radius * 6.0f;
-  params.pathOptimizationRange = settings.radius * 30.0f;
   params.separationWeight = 0.0f;
   params.updateFlags = kSteeringFlags | (motion.avoid ? DT_CROWD_OBSTACLE_AVOIDANCE : 0);
   params.obstacleAvoidanceType = 0;

@@ -21,8 +21,11 @@ struct NavMeshBuildSettings {
   float detailSampleMaxError = 0.1f;
   // How far from a point a nearest-point search looks (half the box's size on each axis).
   glm::vec3 searchExtents{3.0f, 4.0f, 3.0f};
-  // Room in each mesh's crowd; agents beyond it are refused with a warning.
-  int maxCrowdAgents = 512;
+  // Room in each mesh's crowd; agents beyond it are refused with a warning. Every crowd step
+  // visits each place, taken or not, so the room is kept near what a park can need: the
+  // longest line (29 places, 25 more for each bus), the figures walking out, and a crowd of
+  // 150 walking together all fit; the busiest park's hour has at most 30 on it at once.
+  int maxCrowdAgents = 256;
 };
 
 }  // namespace engine::nav

@@ -184,6 +184,7 @@ struct BusCase {
   int32_t queueLevel;
   const char* lobbyAfter;
   const char* lineAfter;
+  int buses = 1;
 };
 
 class BusTest : public QueueTest, public ::testing::WithParamInterface<BusCase> {
@@ -199,13 +200,17 @@ TEST_P(BusTest, BusFillsBothRegardlessOfCapacity) {
   FillLobby(GetParam().lobbyBefore);
   Admit(GetParam().lineBefore);
   int out = pool->_CurSpawnCount;
-  EventManager::TriggerEvent(EventKind::CUSTOMER_BUS_ARRIVED);
+  for (int bus = 0; bus < GetParam().buses; ++bus) {
+    EventManager::TriggerEvent(EventKind::CUSTOMER_BUS_ARRIVED);
+  }
   EXPECT_EQ(lobbyText->text, GetParam().lobbyAfter);
   EXPECT_EQ(queueText->text, GetParam().lineAfter);
-  EXPECT_EQ(pool->_CurSpawnCount, out + 50);
+  EXPECT_EQ(pool->_CurSpawnCount, out + 50 * GetParam().buses);
   for (size_t i = GetParam().lineBefore; i < queue->customersQueue.size(); ++i) {
     Customer* newcomer = queue->customersQueue[i].get();
     EXPECT_TRUE(newcomer->nmAgent->enabled());
+    // The crowd has room for the longest line.
+    EXPECT_TRUE(newcomer->nmAgent->isOnNavMesh()) << "place " << i;
     EXPECT_EQ(newcomer->lastDestination, Queue::LinePlace(kLobbyEntrance, static_cast<int>(i)));
   }
   for (const auto& seated : lobby->customersInLobby) {
@@ -215,7 +220,9 @@ TEST_P(BusTest, BusFillsBothRegardlessOfCapacity) {
 
 INSTANTIATE_TEST_SUITE_P(Buses, BusTest,
                          ::testing::Values(BusCase{8, 1, 5, 3, "33/10", "30/12"},
-                                           BusCase{0, 1, 0, 1, "25/10", "25/10"}));
+                                           BusCase{0, 1, 0, 1, "25/10", "25/10"},
+                                           // The top line, full, and two buses before it moves.
+                                           BusCase{0, 1, 29, 20, "50/10", "79/29", 2}));
 
 struct LightCase {
   int32_t lobbyLevel;

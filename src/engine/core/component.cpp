@@ -7,9 +7,10 @@ namespace engine {
 
 Component::Component(const Component& other)
     : Object(other),
-      cloner_(other.cloner_),
       enabled_(other.enabled_),
-      callbacks_(other.callbacks_) {}
+      callbacks_(other.callbacks_),
+      hooks_(other.hooks_),
+      cloner_(other.cloner_) {}
 
 Component::~Component() {
   if (live_ && Loop::Exists()) {
@@ -32,45 +33,80 @@ void Component::SetEnabled(bool value) {
   Sync();
 }
 
-void Component::Sync() {
-  if (!gameObject_ || destroyed_) {
+bool Component::FollowObject() {
+  if (!live_ && !awoken_ && hooks_ == 0 && callbacks_ == 0 && !ranRoutines_ && !keepsConnections_) {
+    followsObject_ = true;
+  }
+  return followsObject_;
+}
+
+void Component::StopFollowingObject() {
+  if (!followsObject_) {
     return;
   }
-  Loop& loop = Loop::Current();
+  live_ = isActiveAndEnabled();
+  awoken_ = awoken_ || live_;
+  followsObject_ = false;
+  if (gameObject_->transform_ == this) {
+    gameObject_->transformFollows_ = false;
+  }
+}
+
+void Component::Sync() {
+  if (!gameObject_ || destroyed_ || followsObject_) {
+    return;
+  }
   if (!gameObject_->activeInHierarchy()) {
     if (live_) {
-      live_ = false;
-      loop.Unregister(this);
-      Disable();
+      Leave();
     }
     if (ranRoutines_) {
-      loop.routines().StopAll(this);
+      Loop::Current().routines().StopAll(this);
     }
     return;
   }
   if (!awoken_) {
     awoken_ = true;
-    Awake();
+    if (Hooks(kAwakes)) {
+      Awake();
+    }
   }
   bool wanted = enabled_ && gameObject_->activeInHierarchy() && !destroyed_;
   if (wanted && !live_) {
     live_ = true;
-    loop.Register(this);
-    OnEnable();
+    if (callbacks_ != 0) {
+      Loop::Current().Register(this);
+    }
+    if (Hooks(kEnables)) {
+      OnEnable();
+    }
   } else if (!wanted && live_) {
-    live_ = false;
-    loop.Unregister(this);
-    Disable();
+    Leave();
   }
 }
 
+void Component::Leave() {
+  live_ = false;
+  if (callbacks_ != 0) {
+    Loop::Current().Unregister(this);
+  }
+  Disable();
+}
+
 void Component::Disable() {
-  OnDisable();
-  std::vector<Connection> ending = std::move(whileEnabled_);
-  whileEnabled_.clear();
+  if (Hooks(kDisables)) {
+    OnDisable();
+  }
+  if (keepsConnections_) {
+    keepsConnections_ = false;
+    std::vector<Connection> ending = std::move(whileEnabled_);
+    whileEnabled_.clear();
+  }
 }
 
 void Component::KeepWhileEnabled(Connection connection) {
+  StopFollowingObject();
+  keepsConnections_ = true;
   whileEnabled_.push_back(std::move(connection));
 }
 
@@ -80,9 +116,7 @@ void Component::TearDown() {
   }
   Loop& loop = Loop::Current();
   if (live_) {
-    live_ = false;
-    loop.Unregister(this);
-    Disable();
+    Leave();
   }
   destroyed_ = true;
   if (ranRoutines_) {
@@ -91,7 +125,7 @@ void Component::TearDown() {
   if (scheduledCalls_) {
     loop.scheduler().CancelAll(this);
   }
-  if (awoken_) {
+  if (awoken_ && Hooks(kDestroys)) {
     OnDestroy();
   }
 }
@@ -101,6 +135,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     Log::Warning("[Routine]", "cannot start a routine on inactive object " + name());
     return {};
   }
+  StopFollowingObject();
   ranRoutines_ = true;
   return Loop::Current().routines().Start(this, std::move(routine));
 }

@@ -57,7 +57,7 @@ class Component : public Object {
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool value);
-  bool isActiveAndEnabled() const { return live_; }
+  bool isActiveAndEnabled() const;
 
   GameObject* gameObject() const { return gameObject_; }
   Transform* transform() const;
@@ -96,27 +96,52 @@ class Component : public Object {
   template <class T>
   static constexpr uint8_t CallbacksOf();
   bool On(CallbackList list) const { return (callbacks_ >> static_cast<int>(list)) & 1u; }
+  // Which of Awake, OnEnable, OnDisable and OnDestroy the class overrides: the others are
+  // not called, so that activating a figure of dozens of parts calls only the parts that
+  // listen.
+  static constexpr uint8_t kAwakes = 1u << 0;
+  static constexpr uint8_t kEnables = 1u << 1;
+  static constexpr uint8_t kDisables = 1u << 2;
+  static constexpr uint8_t kDestroys = 1u << 3;
+  template <class T>
+  static constexpr uint8_t HooksOf();
+  bool Hooks(uint8_t hook) const { return (hooks_ & hook) != 0; }
+
+  // A component with no hooks, no frame callbacks, no routines and no connections has
+  // nothing to do when its object is shown or hidden: before it first syncs it may follow
+  // its object instead, reading its activity off the object, so that showing a figure does
+  // not visit its plain parts (every Transform of a 3D figure) at all. It keeps its own
+  // state again from the moment it starts a routine or keeps a connection.
+  bool FollowObject();
+  void StopFollowingObject();
 
   // Brings the callbacks in line with the object's activity and the enabled flag.
   void Sync();
   void TearDown();
+  // Off the loop's lists, then Disable.
+  void Leave();
   // OnDisable, then the end of what was kept while enabled.
   void Disable();
 
-  GameObject* gameObject_ = nullptr;
-  Cloner cloner_ = nullptr;
+  // What a change of activity reads comes first and together: a pooled figure's parts are
+  // visited by the dozen each time it is shown or hidden, mostly out of the cache.
   bool enabled_ = true;
   bool awoken_ = false;
-  bool started_ = false;
   bool live_ = false;
   bool destroyed_ = false;
-  bool pendingDestroy_ = false;
-  std::vector<Connection> whileEnabled_;
-  // Whether it ever started a routine or scheduled a call: most components never do, and
-  // they then have nothing to stop when deactivated (a pooled figure has dozens of parts).
+  GameObject* gameObject_ = nullptr;
+  uint8_t callbacks_ = 0;  // set by AddComponent from the class's overrides; copied by clones
+  uint8_t hooks_ = kAwakes | kEnables | kDisables | kDestroys;  // as callbacks_
+  bool followsObject_ = false;
+  // Whether it ever started a routine, scheduled a call or holds a connection: most
+  // components never do, and they then have nothing to end when deactivated.
   bool ranRoutines_ = false;
   bool scheduledCalls_ = false;
-  uint8_t callbacks_ = 0;  // set by AddComponent from the class's overrides; copied by clones
+  bool keepsConnections_ = false;
+  bool started_ = false;
+  bool pendingDestroy_ = false;
+  Cloner cloner_ = nullptr;
+  std::vector<Connection> whileEnabled_;
   std::array<size_t, kCallbackListCount> listSlots_{};
 };
 
@@ -138,9 +163,33 @@ constexpr uint8_t Component::CallbacksOf() {
          (start || update || lateUpdate || fixedUpdate ? kWantsStart : 0u);
 }
 
+template <class T>
+constexpr uint8_t Component::HooksOf() {
+  using Hook = void (Component::*)();
+  // A hook the class keeps out of reach (a protected override) counts as overridden.
+  uint8_t hooks = kAwakes | kEnables | kDisables | kDestroys;
+  if constexpr (requires { &T::Awake; }) {
+    hooks &= std::is_same_v<decltype(&T::Awake), Hook> ? ~kAwakes : 0xffu;
+  }
+  if constexpr (requires { &T::OnEnable; }) {
+    hooks &= std::is_same_v<decltype(&T::OnEnable), Hook> ? ~kEnables : 0xffu;
+  }
+  if constexpr (requires { &T::OnDisable; }) {
+    hooks &= std::is_same_v<decltype(&T::OnDisable), Hook> ? ~kDisables : 0xffu;
+  }
+  if constexpr (requires { &T::OnDestroy; }) {
+    hooks &= std::is_same_v<decltype(&T::OnDestroy), Hook> ? ~kDestroys : 0xffu;
+  }
+  return hooks;
+}
+
 }  // namespace engine
 
 #include "engine/core/game_object.h"
+
+inline bool engine::Component::isActiveAndEnabled() const {
+  return followsObject_ ? enabled_ && !destroyed_ && gameObject_->activeInHierarchy() : live_;
+}
 
 template <class T>
 T* engine::Component::GetComponent() const {

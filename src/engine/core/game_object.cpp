@@ -38,6 +38,9 @@ GameObject* GameObject::Place(std::unique_ptr<GameObject> object, Transform* par
   raw->parent_ = parentObject;
   raw->scene_ = scene;
   list.push_back(std::move(object));
+  if (parentObject) {
+    parentObject->transform()->ChildJoined();
+  }
   raw->RefreshActive();
   raw->NotifyParentChanged();
   if (parentObject) {
@@ -48,6 +51,11 @@ GameObject* GameObject::Place(std::unique_ptr<GameObject> object, Transform* par
 
 void GameObject::RememberTransform() {
   transform_ = components_.empty() ? nullptr : static_cast<Transform*>(components_.front().get());
+}
+
+void GameObject::AdoptTransform() {
+  RememberTransform();
+  transformFollows_ = transform_ && transform_->FollowObject();
 }
 
 Scene* GameObject::scene() const {
@@ -77,7 +85,8 @@ void GameObject::RefreshActive() {
   }
   activeInHierarchy_ = now;
   // A callback may flip the state back; the nested refresh then finishes the work.
-  for (size_t i = 0; i < components_.size() && activeInHierarchy_ == now; ++i) {
+  for (size_t i = transformFollows_ ? 1 : 0; i < components_.size() && activeInHierarchy_ == now;
+       ++i) {
     components_[i]->Sync();
   }
   for (size_t i = 0; i < children_.size() && activeInHierarchy_ == now; ++i) {
@@ -107,7 +116,7 @@ Component* GameObject::AttachTransform(std::unique_ptr<Component> transform) {
     transform_ = incoming;  // the old one may still ask while it goes
     components_.front() = std::move(transform);
   }
-  RememberTransform();
+  AdoptTransform();
   incoming->Sync();
   return incoming;
 }
@@ -130,6 +139,9 @@ void GameObject::Reparent(GameObject* newParent, Scene* newScene, int siblingInd
   parent_ = newParent;
   scene_ = newParent ? nullptr : newScene;
   InsertAt(list, std::move(self), siblingIndex);
+  if (newParent) {
+    newParent->transform()->ChildJoined();
+  }
   RefreshActive();
   if (oldParent != newParent) {
     NotifyParentChanged();

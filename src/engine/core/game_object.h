@@ -25,8 +25,6 @@ class GameObject final : public Object {
   // active scene.
   static GameObject* Create(std::string name, Transform* parent = nullptr);
 
-  std::string name;
-
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool value);
@@ -74,17 +72,25 @@ class GameObject final : public Object {
   void TearDown();
   void RemoveComponent(Component* component);
 
+  void RememberTransform();
+  // Lets a new plain Transform follow the object (see Component::FollowObject).
+  void AdoptTransform();
+
+  // What a change of activity reads comes first and together (see Component's fields).
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool destroying_ = false;
   bool pendingDestroy_ = false;
-  Scene* scene_ = nullptr;  // set on root objects only
+  bool transformFollows_ = false;  // components_[0] is not synced: it follows the object
   GameObject* parent_ = nullptr;
-  std::vector<std::unique_ptr<GameObject>> children_;
+  Scene* scene_ = nullptr;                              // set on root objects only
   std::vector<std::unique_ptr<Component>> components_;  // [0] is the Transform
+  std::vector<std::unique_ptr<GameObject>> children_;
   // components_[0], kept at hand: read on every move, pose and particle step.
   Transform* transform_ = nullptr;
-  void RememberTransform();
+
+ public:
+  std::string name;
 };
 
 // Schedules the object (with its children) or the component for destruction at the end of
@@ -95,6 +101,7 @@ void Destroy(Component* component);
 }  // namespace engine
 
 #include "engine/core/component.h"
+#include "engine/core/component_cast.h"
 #include "engine/core/transform.h"
 
 namespace engine {
@@ -104,6 +111,7 @@ T* GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>);
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
   component->callbacks_ = Component::CallbacksOf<T>();
+  component->hooks_ = Component::HooksOf<T>();
   if constexpr (std::is_copy_constructible_v<T>) {
     component->cloner_ = [](const Component& source) -> std::unique_ptr<Component> {
       return std::make_unique<T>(static_cast<const T&>(source));
@@ -119,7 +127,7 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& component : components_) {
-    if (auto* match = dynamic_cast<T*>(component.get()); match && !component->destroyed_) {
+    if (auto* match = ComponentCast<T>(component.get()); match && !component->destroyed_) {
       return match;
     }
   }
@@ -130,7 +138,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> found;
   for (const auto& component : components_) {
-    if (auto* match = dynamic_cast<T*>(component.get()); match && !component->destroyed_) {
+    if (auto* match = ComponentCast<T>(component.get()); match && !component->destroyed_) {
       found.push_back(match);
     }
   }

@@ -19,7 +19,7 @@ std::unique_ptr<GameObject> CloneTree(const GameObject& original, ObjectMap& map
     map.Add(component.get(), clone.get());
     copy->components_.push_back(std::move(clone));
   }
-  copy->RememberTransform();
+  copy->AdoptTransform();
   for (const auto& child : original.children_) {
     std::unique_ptr<GameObject> childCopy = CloneTree(*child, map);
     childCopy->parent_ = copy.get();

@@ -72,9 +72,13 @@ void Transform::MarkStale() {
   }
   worldStale_ = true;
   inverseStale_ = true;
+  if (childrenStale_) {
+    return;
+  }
   for (const auto& child : gameObject()->children_) {
     child->transform()->MarkStale();
   }
+  childrenStale_ = true;
 }
 
 const glm::mat4& Transform::World() const {
@@ -88,6 +92,9 @@ const glm::mat4& Transform::World() const {
     world_ = up ? up->World() * local : local;
     worldRotation_ = up ? up->worldRotation_ * localRotation_ : localRotation_;
     worldStale_ = false;
+    if (up) {
+      up->childrenStale_ = false;
+    }
   }
   return world_;
 }
@@ -107,6 +114,9 @@ const glm::mat4& Transform::InverseWorld() const {
     Transform* up = parent();
     inverseWorld_ = up ? inverse * up->InverseWorld() : inverse;
     inverseStale_ = false;
+    if (up) {
+      up->childrenStale_ = false;
+    }
   }
   return inverseWorld_;
 }

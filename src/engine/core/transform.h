@@ -70,20 +70,26 @@ class Transform : public Component {
   void OnTransformParentChanged() override;
 
  private:
+  friend class GameObject;
   void MarkStale();
+  // A child may join with world values of its own; the next change must reach it.
+  void ChildJoined() { childrenStale_ = false; }
   const glm::mat4& World() const;
   const glm::mat4& InverseWorld() const;
 
+  // The pose and its stale flags sit together: a move writes the one and reads the other.
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
-
   // Runtime state: the world values of the current pose, valid while not stale.
+  mutable bool worldStale_ = true;
+  mutable bool inverseStale_ = true;
+  // Every child is stale (and so everything under it): a figure moved on every frame while
+  // nobody asks where its parts are marks them once, not on every move.
+  mutable bool childrenStale_ = false;
   mutable glm::mat4 world_{1.0f};
   mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable glm::mat4 inverseWorld_{1.0f};
-  mutable bool worldStale_ = true;
-  mutable bool inverseStale_ = true;
 };
 
 }  // namespace engine

@@ -177,6 +177,52 @@ const Change kChanges[] = {
      }},
     {"MiddleBecomesRoot",
      [](Transform*, Transform* m, Transform*, Transform*) { m->SetParent(nullptr); }},
+    // A figure moved frame after frame while nobody asks where its parts are.
+    {"RootMovedTwiceWithNothingReadBetween",
+     [](Transform* r, Transform*, Transform*, Transform*) {
+       r->SetLocalPosition({4, 0, 0});
+       r->SetLocalPosition({6, 1, 0});
+     }},
+    {"RootReadBetweenItsMoves",
+     [](Transform* r, Transform*, Transform*, Transform*) {
+       r->SetLocalPosition({4, 0, 0});
+       r->position();
+       r->SetLocalPosition({6, 1, 0});
+     }},
+    {"LeafReadBetweenRootMoves",
+     [](Transform* r, Transform*, Transform* l, Transform*) {
+       r->SetLocalPosition({4, 0, 0});
+       l->position();
+       r->SetLocalPosition({6, 1, 0});
+     }},
+    {"OnlyTheLeafsInverseReadBetweenRootMoves",
+     [](Transform* r, Transform*, Transform* l, Transform*) {
+       r->SetLocalPosition({4, 0, 0});
+       l->worldToLocalMatrix();
+       r->SetLocalPosition({6, 1, 0});
+     }},
+    {"AnObjectWithItsOwnWorldPoseJoinsAMovedParent",
+     [](Transform* r, Transform*, Transform*, Transform* o) {
+       r->SetLocalPosition({4, 0, 0});
+       o->position();
+       o->SetParent(r, false);
+       r->SetLocalPosition({6, 1, 0});
+     }},
+    {"AnObjectJoinsAMovedParentAtTheFront",
+     [](Transform* r, Transform*, Transform*, Transform* o) {
+       r->SetLocalPosition({4, 0, 0});
+       o->position();
+       o->SetParent(r);
+       o->SetAsFirstSibling();
+       r->SetLocalPosition({6, 1, 0});
+     }},
+    {"MiddleMovedLeafReadThenRootMoved",
+     [](Transform* r, Transform* m, Transform* l, Transform*) {
+       m->SetLocalPosition({0, 3, 0});
+       l->position();
+       r->SetLocalPosition({6, 1, 0});
+       r->SetLocalPosition({7, 1, 0});
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Changes, TransformCacheTest, testing::ValuesIn(kChanges),

@@ -5,6 +5,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/component.h"
+#include "engine/render/components/render_registry.h"
 #include "engine/render/vertex.h"
 
 namespace engine::render {
@@ -15,7 +16,7 @@ enum class BillboardShape {
   Ring,     // a round outline
 };
 
-class Billboard : public Component {
+class Billboard : public Component, public RenderRegistryEntry {
  public:
   Billboard() = default;
   Billboard(const Billboard&) = default;

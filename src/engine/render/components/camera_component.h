@@ -10,10 +10,11 @@
 #include "engine/core/component.h"
 #include "engine/core/ray.h"
 #include "engine/render/camera.h"
+#include "engine/render/components/render_registry.h"
 
 namespace engine::render {
 
-class CameraComponent : public Component {
+class CameraComponent : public Component, public RenderRegistryEntry {
  public:
   CameraComponent() = default;
   CameraComponent(const CameraComponent&) = default;

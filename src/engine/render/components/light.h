@@ -8,13 +8,14 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/component.h"
+#include "engine/render/components/render_registry.h"
 #include "engine/render/scene3d.h"
 
 namespace engine::render {
 
 enum class LightType { Directional, Point };
 
-class Light : public Component {
+class Light : public Component, public RenderRegistryEntry {
  public:
   Light() = default;
   Light(const Light&) = default;

@@ -10,11 +10,12 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/component.h"
+#include "engine/render/components/render_registry.h"
 #include "engine/render/mesh.h"
 
 namespace engine::render {
 
-class MeshRenderer : public Component {
+class MeshRenderer : public Component, public RenderRegistryEntry {
  public:
   MeshRenderer() = default;
   MeshRenderer(std::shared_ptr<const Mesh> mesh, glm::vec4 color)

@@ -3,37 +3,56 @@
 // RenderPass. A component joins when it becomes active and enabled and leaves when it stops,
 // so the pass never has to ask whether something it holds is visible.
 //
-// Joining and leaving take constant time: a member's slot is looked up by its address, and
-// leaving only clears the slot. The cleared slots are squeezed out, in order, when the list
-// is next read or when they outnumber the members, so the order of joining is kept (the first
-// camera or light enabled stays the main one) and a park whose customers come and go all day
-// without being drawn holds no more than twice its members.
+// Joining and leaving take constant time and allocate nothing: each member carries its own
+// slot in the list (a RenderRegistryEntry), and leaving only clears the slot. The cleared
+// slots are squeezed out, in order, when the list is next read or when they outnumber the
+// members, so the order of joining is kept (the first camera or light enabled stays the main
+// one) and a park whose customers come and go all day without being drawn holds no more than
+// twice its members.
 #include <algorithm>
-#include <unordered_map>
+#include <cstddef>
 #include <vector>
 
 namespace engine::render {
 
 template <class T>
+class RenderRegistry;
+
+// Where a member sits in its registry; one registry at a time. A copy sits in none.
+class RenderRegistryEntry {
+ protected:
+  RenderRegistryEntry() = default;
+  RenderRegistryEntry(const RenderRegistryEntry& /*other*/) {}
+  RenderRegistryEntry& operator=(const RenderRegistryEntry& /*other*/) { return *this; }
+  ~RenderRegistryEntry() = default;
+
+ private:
+  template <class T>
+  friend class RenderRegistry;
+  static constexpr size_t kNoSlot = static_cast<size_t>(-1);
+  size_t registrySlot_ = kNoSlot;
+};
+
+template <class T>
 class RenderRegistry {
  public:
   void Add(T* member) {
-    if (slots_.contains(member)) {
+    if (Holds(member)) {
       return;
     }
-    if (holes_ > slots_.size()) {
+    if (holes_ > size()) {
       Compact();
     }
-    slots_.emplace(member, order_.size());
+    Entry(member).registrySlot_ = order_.size();
     order_.push_back(member);
   }
   void Remove(T* member) {
-    auto found = slots_.find(member);
-    if (found == slots_.end()) {
+    if (!Holds(member)) {
       return;
     }
-    order_[found->second] = nullptr;
-    slots_.erase(found);
+    RenderRegistryEntry& entry = Entry(member);
+    order_[entry.registrySlot_] = nullptr;
+    entry.registrySlot_ = RenderRegistryEntry::kNoSlot;
     ++holes_;
   }
 
@@ -42,9 +61,14 @@ class RenderRegistry {
     return order_;
   }
   T* first() const { return members().empty() ? nullptr : order_.front(); }
-  size_t size() const { return slots_.size(); }
+  size_t size() const { return order_.size() - holes_; }
 
  private:
+  static RenderRegistryEntry& Entry(T* member) { return *member; }
+  bool Holds(T* member) const {
+    size_t slot = Entry(member).registrySlot_;
+    return slot < order_.size() && order_[slot] == member;
+  }
   void Compact() const {
     if (holes_ == 0) {
       return;
@@ -52,13 +76,12 @@ class RenderRegistry {
     std::erase(order_, nullptr);
     holes_ = 0;
     for (size_t slot = 0; slot < order_.size(); ++slot) {
-      slots_[order_[slot]] = slot;
+      Entry(order_[slot]).registrySlot_ = slot;
     }
   }
 
   // Runtime state; squeezing out cleared slots on a read changes no member or order.
   mutable std::vector<T*> order_;
-  mutable std::unordered_map<const T*, size_t> slots_;
   mutable size_t holes_ = 0;
 };
 

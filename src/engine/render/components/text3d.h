@@ -11,12 +11,13 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/component.h"
+#include "engine/render/components/render_registry.h"
 #include "engine/render/font_cache.h"
 #include "engine/render/text_layout.h"
 
 namespace engine::render {
 
-class Text3D : public Component {
+class Text3D : public Component, public RenderRegistryEntry {
  public:
   // Glyphs are rasterised at this size and scaled into the world.
   static constexpr int kPixelSize = 64;

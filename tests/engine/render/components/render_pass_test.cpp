@@ -10,6 +10,7 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include "engine/core/instantiate.h"
 #include "engine/core/log.h"
 #include "engine/render/components/billboard.h"
 #include "engine/render/components/camera_component.h"
@@ -76,6 +77,28 @@ TEST_F(RenderPassTest, RenderersTakePartOnlyWhileActiveAndEnabled) {
   EXPECT_EQ(pass().texts().size(), 0u);
   box->gameObject()->SetActive(true);
   EXPECT_EQ(pass().meshes().first(), box);
+}
+
+TEST_F(RenderPassTest, RenderersShownAndHiddenKeepTheOrderTheyJoinedIn) {
+  auto box = [this] {
+    return AddMesh(engine::render::MakeBox(glm::vec3(1.0f)), glm::vec3(0.0f), glm::vec4(1.0f));
+  };
+  MeshRenderer* a = box();
+  MeshRenderer* b = box();
+  MeshRenderer* c = box();
+  b->gameObject()->SetActive(false);
+  b->gameObject()->SetActive(true);
+  EXPECT_EQ(pass().meshes().members(), (std::vector<MeshRenderer*>{a, c, b}));
+  // A copy of a shown renderer joins on its own, and stays when its original leaves.
+  auto* copy = engine::Instantiate(*a->gameObject(), nullptr)->GetComponent<MeshRenderer>();
+  a->gameObject()->SetActive(false);
+  c->SetEnabled(false);
+  c->SetEnabled(true);
+  EXPECT_EQ(pass().meshes().members(), (std::vector<MeshRenderer*>{b, copy, c}));
+  EXPECT_EQ(pass().meshes().size(), 3u);
+  engine::Destroy(b->gameObject());
+  StepFrames(1);
+  EXPECT_EQ(pass().meshes().members(), (std::vector<MeshRenderer*>{copy, c}));
 }
 
 TEST_F(RenderPassTest, TheFirstCameraEnabledIsTheMainOneAndCastsThePointerRay) {

@@ -8,20 +8,25 @@
 
 namespace {
 
-using Registry = engine::render::RenderRegistry<int>;
+// A member carries its slot, as the renderers do.
+struct Item : engine::render::RenderRegistryEntry {
+  Item(int v = 0) : value(v) {}
+  int value;
+};
+using Registry = engine::render::RenderRegistry<Item>;
 
 std::vector<int> Values(const Registry& registry) {
   std::vector<int> values;
-  for (const int* member : registry.members()) {
-    values.push_back(*member);
+  for (const Item* member : registry.members()) {
+    values.push_back(member->value);
   }
   return values;
 }
 
 TEST(RenderRegistryTest, LeavingKeepsTheOrderOfTheOthers) {
-  int items[5] = {0, 1, 2, 3, 4};
+  Item items[5] = {0, 1, 2, 3, 4};
   Registry registry;
-  for (int& item : items) {
+  for (Item& item : items) {
     registry.Add(&item);
   }
   registry.Add(&items[2]);  // already there: no second entry
@@ -33,14 +38,14 @@ TEST(RenderRegistryTest, LeavingKeepsTheOrderOfTheOthers) {
   registry.Add(&items[1]);  // rejoins at the end
   registry.Remove(&items[0]);
   EXPECT_EQ(Values(registry), (std::vector<int>{2, 4, 1}));
-  EXPECT_EQ(*registry.first(), 2);
+  EXPECT_EQ(registry.first()->value, 2);
 }
 
 TEST(RenderRegistryTest, LongChurnWithoutReadsKeepsJoiningOrder) {
   // Customers' figures come and go all day in a park nobody draws.
-  std::vector<int> items(50);
+  std::vector<Item> items(50);
   for (int i = 0; i < 50; ++i) {
-    items[i] = i;
+    items[i].value = i;
   }
   Registry registry;
   std::vector<int> expected;
@@ -62,6 +67,38 @@ TEST(RenderRegistryTest, LongChurnWithoutReadsKeepsJoiningOrder) {
   }
   EXPECT_TRUE(registry.members().empty());
   EXPECT_EQ(registry.first(), nullptr);
+}
+
+TEST(RenderRegistryTest, ACopyOfAMemberJoinsOnItsOwn) {
+  // A figure copied from a shown template starts outside the list, whatever the original.
+  Item original{1};
+  Registry registry;
+  registry.Add(&original);
+  Item copy = original;
+  copy.value = 2;
+  registry.Remove(&copy);  // not there yet: the original stays
+  EXPECT_EQ(Values(registry), (std::vector<int>{1}));
+  registry.Add(&copy);
+  registry.Remove(&original);
+  EXPECT_EQ(Values(registry), (std::vector<int>{2}));
+}
+
+TEST(RenderRegistryTest, OneMemberInTwoRegistriesInTurn) {
+  // Leaving one list and joining another (a renderer in the next loop's pass) keeps both right.
+  Item items[3] = {0, 1, 2};
+  Registry first;
+  Registry second;
+  for (Item& item : items) {
+    first.Add(&item);
+  }
+  first.Remove(&items[0]);
+  first.Remove(&items[1]);
+  second.Add(&items[1]);
+  EXPECT_EQ(Values(first), (std::vector<int>{2}));
+  EXPECT_EQ(Values(second), (std::vector<int>{1}));
+  second.Remove(&items[1]);
+  EXPECT_EQ(second.size(), 0u);
+  EXPECT_EQ(first.size(), 1u);
 }
 
 }  // namespace

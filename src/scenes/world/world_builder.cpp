@@ -137,13 +137,14 @@ void BuildCastleAndRides(const ParkWorldData& data, const LocationSettings& sett
 
 ParkWorld* BuildLocationWorld(const ParkWorldData& data, const LocationSettings& settings,
                               const GameContent& content, ParkMeshes& meshes,
-                              engine::Transform* parent) {
+                              engine::Transform* parent,
+                              std::shared_ptr<engine::nav::NavMesh> navMesh) {
   engine::GameObject* root =
       engine::GameObject::Create("Location " + std::to_string(data.locationNumber), parent);
   root->SetActive(false);
   auto* world = root->AddComponent<ParkWorld>();
   world->locationNumber = data.locationNumber;
-  world->navMesh = BuildWorldNavMesh(data);
+  world->navMesh = std::move(navMesh);
   engine::Transform* place = root->transform();
   world->camera = BuildCamera(data.camera, place);
   BuildSun(data.sun, place);

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/atomic_file.h"
+#include "support/json_output.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -21,19 +21,6 @@ class AutoplayProgramTest : public ::testing::Test {
         "/src/app/splashfall --headless --fast --autoplay --seed 5 --data-dir " +
         data.path().string() + " --seconds " + std::to_string(seconds) + " " + extra);
   }
-  // The run report, printed last, over several lines: from the last line that is "{" alone.
-  static nlohmann::json Report(const std::string& output) {
-    const size_t begin = output.rfind("\n{\n");
-    const size_t end = output.find("\n}", begin == std::string::npos ? 0 : begin);
-    if (begin == std::string::npos || end == std::string::npos) {
-      return {};
-    }
-    return nlohmann::json::parse(output.substr(begin + 1, end + 1 - begin), nullptr, false);
-  }
-  static nlohmann::json ReadJson(const std::filesystem::path& file) {
-    std::optional<std::string> text = engine::ReadTextFile(file);
-    return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-  }
 
   testing_support::TempDir first;
   testing_support::TempDir second;
@@ -44,8 +31,8 @@ TEST_F(AutoplayProgramTest, TheSameSeedPlaysTheSameRun) {
   const testing_support::ProgramOutcome b = Play(second, 240);
   ASSERT_EQ(a.exitCode, 0) << a.output;
   ASSERT_EQ(b.exitCode, 0) << b.output;
-  const nlohmann::json one = Report(a.output);
-  const nlohmann::json two = Report(b.output);
+  const nlohmann::json one = testing_support::RunReport(a.output);
+  const nlohmann::json two = testing_support::RunReport(b.output);
   ASSERT_TRUE(one.contains("autoplay")) << a.output;
   EXPECT_EQ(one["autoplay"], two["autoplay"]);
   for (const char* figure : {"coins", "rides", "player_level", "player_exp"}) {
@@ -64,10 +51,10 @@ TEST_F(AutoplayProgramTest, TheSameSeedPlaysTheSameRun) {
 TEST_F(AutoplayProgramTest, SolvesThePuzzlesFirstLevelByDragging) {
   const testing_support::ProgramOutcome run = Play(first, 330);
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  const nlohmann::json bot = Report(run.output)["autoplay"];
+  const nlohmann::json bot = testing_support::RunReport(run.output)["autoplay"];
   EXPECT_GE(bot["puzzle_levels"].get<int>(), 1) << bot.dump();
   EXPECT_GE(bot["puzzle_words_tried"].get<int>(), 3) << "TAKE, TEA and TEAK at least";
-  const nlohmann::json record = ReadJson(first / "save.json")["lexigrid"];
+  const nlohmann::json record = testing_support::ReadJsonFile(first / "save.json")["lexigrid"];
   EXPECT_GE(record["last_completed_level_number"].get<int>(), 1) << record.dump();
   EXPECT_NE(run.output.find("[GameController] Level 1 complete"), std::string::npos);
   EXPECT_EQ(run.output.find("held back"), std::string::npos)

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/atomic_file.h"
+#include "support/json_output.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -40,17 +40,7 @@ class BoostersProgramTest : public ::testing::Test {
   }
   std::string Dump(const std::string& name) const { return (data / (name + ".json")).string(); }
   nlohmann::json ReadDump(const std::string& name) const {
-    std::optional<std::string> text = engine::ReadTextFile(Dump(name));
-    return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-  }
-  // The run report, printed last, over several lines: from the last line that is "{" alone.
-  static nlohmann::json Report(const std::string& output) {
-    const size_t begin = output.rfind("\n{\n");
-    const size_t end = output.find("\n}", begin == std::string::npos ? 0 : begin);
-    if (begin == std::string::npos || end == std::string::npos) {
-      return {};
-    }
-    return nlohmann::json::parse(output.substr(begin + 1, end + 1 - begin), nullptr, false);
+    return testing_support::ReadJsonFile(Dump(name));
   }
 
   testing_support::TempDir data;
@@ -88,7 +78,7 @@ TEST_F(BoostersProgramTest, ARoundBoosterTakenThroughARewardedAdSpeedsTheParkUpA
   EXPECT_EQ(Text(ReadDump("early"), badge), "00:28");
   EXPECT_EQ(Text(ReadDump("later"), badge), "00:22");
   // Game time ran at twice the real time for the booster's 8 seconds.
-  const nlohmann::json report = Report(run.output);
+  const nlohmann::json report = testing_support::RunReport(run.output);
   ASSERT_TRUE(report.is_object()) << run.output;
   EXPECT_NEAR(report["scaled_game_seconds"].get<double>() - report["game_seconds"].get<double>(),
               8.0, 0.2);
@@ -133,7 +123,7 @@ TEST_F(BoostersProgramTest, TheDroneFliesAcrossIsTappedAndPaysTenFoldAfterAnAd) 
   const nlohmann::json paid = ReadDump("paid");
   EXPECT_EQ(Find(paid, "/DroneReward/droneReward10xPanel"), nullptr);
   EXPECT_NE(Text(paid, "/TopBar/Coins/coinsTxt"), Text(panel, "/TopBar/Coins/coinsTxt"));
-  const nlohmann::json report = Report(run.output);
+  const nlohmann::json report = testing_support::RunReport(run.output);
   ASSERT_TRUE(report.is_object()) << run.output;
   EXPECT_GE(report["coins"][0].get<double>(), 10.0 * std::stod(tenth));
 }

@@ -7,32 +7,19 @@
 
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "e2e/support/game_window_test.h"
-#include "engine/core/atomic_file.h"
+#include "support/json_output.h"
 
 namespace {
 
 const std::filesystem::path kShots = SPLASHFALL_BINARY_DIR "/tests/e2e_output/autoplay";
 
-nlohmann::json ReadJson(const std::filesystem::path& file) {
-  std::optional<std::string> text = engine::ReadTextFile(file);
-  return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-}
-
-// The run report, printed last, over several lines: from the last line that is "{" alone.
-nlohmann::json Report(const std::string& output) {
-  const size_t begin = output.rfind("\n{\n");
-  const size_t end = output.find("\n}", begin == std::string::npos ? 0 : begin);
-  if (begin == std::string::npos || end == std::string::npos) {
-    return {};
-  }
-  return nlohmann::json::parse(output.substr(begin + 1, end + 1 - begin), nullptr, false);
-}
+using testing_support::ReadJsonFile;
+using testing_support::RunReport;
 
 std::string Text(const nlohmann::json& dump, const std::string& suffix) {
   for (const nlohmann::json& node : dump["nodes"]) {
@@ -71,7 +58,7 @@ TEST_F(AutoplayWindowTest, TenMinutesOfPlayInAWindowAndTheSameProgressAfterARest
   }
   const int status = game_->Wait();
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << GameOutput();
-  const nlohmann::json report = Report(GameOutput());
+  const nlohmann::json report = RunReport(GameOutput());
   ASSERT_TRUE(report.contains("autoplay")) << GameOutput();
   const nlohmann::json& bot = report["autoplay"];
   EXPECT_GE(bot["player_level"].get<int>(), 8) << bot.dump();
@@ -84,7 +71,7 @@ TEST_F(AutoplayWindowTest, TenMinutesOfPlayInAWindowAndTheSameProgressAfterARest
     EXPECT_GT(std::filesystem::file_size(kShots / shot, error), 10000u) << shot << " was not drawn";
   }
   const int puzzleLevel =
-      ReadJson(data_ / "save.json")["lexigrid"]["last_completed_level_number"].get<int>();
+      ReadJsonFile(data_ / "save.json")["lexigrid"]["last_completed_level_number"].get<int>();
   ASSERT_GE(puzzleLevel, 1);
 
   Restart();
@@ -98,9 +85,9 @@ TEST_F(AutoplayWindowTest, TenMinutesOfPlayInAWindowAndTheSameProgressAfterARest
   }
   const int again = game_->Wait();
   ASSERT_TRUE(WIFEXITED(again) && WEXITSTATUS(again) == 0) << GameOutput();
-  EXPECT_EQ(Text(ReadJson(park), "/TopBar/Level/levelTxt"),
+  EXPECT_EQ(Text(ReadJsonFile(park), "/TopBar/Level/levelTxt"),
             "Level " + std::to_string(bot["player_level"].get<int>()));
-  EXPECT_EQ(Text(ReadJson(puzzle), "main/playButton/playButtonText"),
+  EXPECT_EQ(Text(ReadJsonFile(puzzle), "main/playButton/playButtonText"),
             "Level " + std::to_string(puzzleLevel + 1));
 }
 

@@ -15,6 +15,7 @@
 
 #include "engine/core/atomic_file.h"
 #include "platform/json_lines.h"
+#include "support/json_output.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/ui_dump.h"
@@ -50,10 +51,7 @@ class GameProgramTest : public ::testing::Test {
   std::string DumpAt(double time, const std::string& name) const {
     return "at " + std::to_string(time) + " dump-ui " + Dump(name) + "\n";
   }
-  nlohmann::json ReadJson(const std::filesystem::path& file) const {
-    std::optional<std::string> text = engine::ReadTextFile(file);
-    return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-  }
+  nlohmann::json ReadJson(const std::filesystem::path& file) const { return ReadJsonFile(file); }
   nlohmann::json ReadDump(const std::string& name) const { return ReadJson(Dump(name)); }
   std::vector<std::string> SentToA() const {
     return EventNames(data / "analytics" / "attribution_a.jsonl");

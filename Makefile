@@ -2,6 +2,9 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 GAME := $(BUILD_DIR)/src/app/splashfall
+# Ninja compiles a target's sources while the libraries it links are still being built, which
+# keeps every core busy; a folder configured before keeps the generator it was made with.
+GENERATOR := $(if $(wildcard $(BUILD_DIR)/CMakeCache.txt),,-G Ninja)
 
 .PHONY: all deps configure build run test bench clean
 
@@ -11,7 +14,7 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+	@cmake $(GENERATOR) -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)

@@ -13,7 +13,9 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(Mixer& mixer, std::string& 
   wanted.freq = mixer.sampleRate();
   wanted.format = AUDIO_F32SYS;
   wanted.channels = Mixer::kChannels;
-  wanted.samples = 1024;
+  // About 11 ms a buffer: a tap's sound starts within a frame, and closing the device (which
+  // lets two buffers drain) does not hold up quitting.
+  wanted.samples = 512;
   wanted.callback = &SdlAudioOutput::Callback;
   wanted.userdata = &mixer;
   SDL_AudioSpec obtained{};

@@ -1,5 +1,8 @@
 #include "engine/anim/animator.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/components/render_pass.h"
@@ -33,6 +36,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   }
   state_ = -1;
   fadeDuration_ = fadeElapsed_ = 0.0f;
+  ++changes_;
 }
 
 int Animator::Slot(std::string_view name, Type type, Type alt, const char* use) const {
@@ -49,29 +53,34 @@ int Animator::Slot(std::string_view name, Type type, Type alt, const char* use) 
   return slot;
 }
 
+void Animator::Write(int slot, double value) {
+  values_[slot] = value;
+  ++changes_;
+}
+
 void Animator::SetFloat(std::string_view name, float value) {
   if (int slot = Slot(name, Type::Float, Type::Float, "a float"); slot >= 0) {
-    values_[slot] = value;
+    Write(slot, value);
   }
 }
 void Animator::SetInteger(std::string_view name, int value) {
   if (int slot = Slot(name, Type::Int, Type::Int, "an integer"); slot >= 0) {
-    values_[slot] = value;
+    Write(slot, value);
   }
 }
 void Animator::SetBool(std::string_view name, bool value) {
   if (int slot = Slot(name, Type::Bool, Type::Bool, "a bool"); slot >= 0) {
-    values_[slot] = value ? 1.0 : 0.0;
+    Write(slot, value ? 1.0 : 0.0);
   }
 }
 void Animator::SetTrigger(std::string_view name) {
   if (int slot = Slot(name, Type::Trigger, Type::Trigger, "a trigger"); slot >= 0) {
-    values_[slot] = 1.0;
+    Write(slot, 1.0);
   }
 }
 void Animator::ResetTrigger(std::string_view name) {
   if (int slot = Slot(name, Type::Trigger, Type::Trigger, "a trigger"); slot >= 0) {
-    values_[slot] = 0.0;
+    Write(slot, 0.0);
   }
 }
 
@@ -132,36 +141,51 @@ bool Animator::Holds(const AnimatorCondition& condition) const {
   return false;
 }
 
-// Transitions from any state come first; one into the state already playing is not taken.
-const AnimatorTransition* Animator::NextTransition() const {
-  auto ready = [&](const AnimatorTransition& t) {
-    for (const AnimatorCondition& c : t.conditions) {
-      if (!Holds(c)) {
-        return false;
-      }
+bool Animator::Ready(const AnimatorTransition& transition) const {
+  for (const AnimatorCondition& c : transition.conditions) {
+    if (!Holds(c)) {
+      return false;
     }
-    return true;
-  };
+  }
+  return true;
+}
+
+// Nothing a transition's readiness reads has changed since a look found none, and no exit
+// time it was waiting for has come.
+bool Animator::StillQuiet() const {
+  return quiet_.changes == changes_ && quiet_.revision == controller_->revision() &&
+         stateTime_ < quiet_.until;
+}
+
+// Transitions from any state come first; one into the state already playing is not taken. A
+// look that finds none says until when the next would find none too.
+const AnimatorTransition* Animator::NextTransition() {
   const std::vector<AnimatorTransition>& transitions = controller_->transitions();
   for (size_t index : controller_->anyStateTransitions()) {
     const AnimatorTransition& t = transitions[index];
-    if (t.to != state_ && ready(t)) {
+    if (t.to != state_ && Ready(t)) {
       return &t;
     }
   }
+  float until = std::numeric_limits<float>::infinity();
   for (size_t index : controller_->transitionsFrom(state_)) {
     const AnimatorTransition& t = transitions[index];
-    if ((t.exitTime < 0.0f || stateTime_ >= t.exitTime) && ready(t)) {
-      return &t;
+    if (t.exitTime < 0.0f || stateTime_ >= t.exitTime) {
+      if (Ready(t)) {
+        return &t;
+      }
+    } else {
+      until = std::min(until, t.exitTime);  // min keeps `until` over a NaN, which never comes
     }
   }
+  quiet_ = {changes_, controller_->revision(), until};
   return nullptr;
 }
 
 void Animator::Take(const AnimatorTransition& transition) {
   for (const AnimatorCondition& c : transition.conditions) {
     if (c.slot >= 0 && controller_->parameters()[c.slot].type == Type::Trigger) {
-      values_[c.slot] = 0.0;
+      Write(c.slot, 0.0);
     }
   }
   Enter(transition.to, transition.duration);
@@ -171,6 +195,7 @@ void Animator::Enter(int state, float duration) {
   from_ = output_;
   state_ = state;
   stateTime_ = 0.0f;
+  ++changes_;
   fadeDuration_ = duration;
   fadeElapsed_ = 0.0f;
 }
@@ -193,8 +218,10 @@ void Animator::Tick(float deltaTime) {
     stateTime_ += step * controller_->states()[state_].speed;
     fadeElapsed_ += step;
   }
-  if (const AnimatorTransition* transition = NextTransition()) {
-    Take(*transition);
+  if (!StillQuiet()) {
+    if (const AnimatorTransition* transition = NextTransition()) {
+      Take(*transition);
+    }
   }
   if (render::RenderPass::Current().PictureWorkWanted()) {
     Evaluate();

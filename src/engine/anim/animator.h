@@ -7,10 +7,13 @@
 // state are kept while the figure is hidden. Parameter names that were never declared are logged
 // and ignored. In a frame the renderer will not draw and says it may skip picture work, the
 // state machine still runs (so states, triggers and their timing are the same) but no pose is
-// written.
+// written. A frame looks for a transition again only when a parameter was written, a state
+// entered or the controller changed since a look that found none, or when the state has played
+// up to an exit time it had not reached then: a figure standing in one state costs no scan.
 //
 //   auto* animator = figure->AddComponent<Animator>(customerController);
 //   animator->SetInteger("State", 1);  // starts walking, crossfading from the idle pose
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -59,8 +62,11 @@ class Animator : public Component {
   // The parameter's slot if it exists and has one of the two types, else logged and -1.
   int Slot(std::string_view name, AnimatorParameterType type, AnimatorParameterType alt,
            const char* use) const;
+  void Write(int slot, double value);
   bool Holds(const AnimatorCondition& condition) const;
-  const AnimatorTransition* NextTransition() const;
+  bool Ready(const AnimatorTransition& transition) const;
+  bool StillQuiet() const;
+  const AnimatorTransition* NextTransition();
   void Take(const AnimatorTransition& transition);
   void Enter(int state, float duration);
   void Evaluate();
@@ -76,6 +82,18 @@ class Animator : public Component {
   float stateTime_ = 0.0f;
   float fadeDuration_ = 0.0f;
   float fadeElapsed_ = 0.0f;
+  // Bumped by every write of a parameter and every state entered: whatever a transition's
+  // conditions or its "not into the playing state" rule read.
+  std::uint64_t changes_ = 1;
+  // What the last look that found no transition saw: changes_ and the controller's revision
+  // then (changes 0: no such look), and the earliest exit time of the state's own transitions
+  // it had not reached yet (infinite when none was waiting on one).
+  struct Quiet {
+    std::uint64_t changes = 0;
+    std::uint64_t revision = 0;
+    float until = 0.0f;
+  };
+  Quiet quiet_;
 };
 
 }  // namespace engine::anim

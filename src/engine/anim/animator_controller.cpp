@@ -14,6 +14,7 @@ void AnimatorController::AddParameter(std::string name, AnimatorParameterType ty
     return;
   }
   parameters_.push_back({std::move(name), type, defaultValue});
+  ++revision_;
   const int slot = static_cast<int>(parameters_.size()) - 1;
   for (AnimatorTransition& transition : transitions_) {
     for (AnimatorCondition& condition : transition.conditions) {
@@ -76,6 +77,7 @@ void AnimatorController::Keep(AnimatorTransition transition) {
     fromState_[from].push_back(index);
   }
   transitions_.push_back(std::move(transition));
+  ++revision_;
 }
 
 const std::vector<size_t>& AnimatorController::transitionsFrom(int state) const {

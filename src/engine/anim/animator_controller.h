@@ -13,6 +13,7 @@
 //   controller->AddState("cheering", Cheer);
 //   controller->AddAnyStateTransition("cheering", {AnimatorCondition::If("Cheer")}, 0.1f);
 //   controller->AddTransition("cheering", "idle", {}, 0.3f, /*exitTime=*/1.0f);
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -110,6 +111,10 @@ class AnimatorController {
   const std::vector<size_t>& anyStateTransitions() const { return anyState_; }
   const std::vector<size_t>& transitionsFrom(int state) const;
   int defaultState() const { return defaultState_; }
+  // Counts the changes to what decides whether a transition is ready (a parameter declared,
+  // which resolves conditions, or a transition added), so an animator can trust an earlier
+  // look at them.
+  std::uint64_t revision() const { return revision_; }
 
  private:
   void AddParameter(std::string name, AnimatorParameterType type, float defaultValue);
@@ -123,6 +128,7 @@ class AnimatorController {
   std::vector<size_t> anyState_;
   std::vector<std::vector<size_t>> fromState_;
   int defaultState_ = 0;
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace engine::anim

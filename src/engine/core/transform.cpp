@@ -153,6 +153,13 @@ void Transform::SetRotation(glm::quat value) {
   SetLocalRotation(up ? glm::inverse(up->rotation()) * value : value);
 }
 
+void Transform::SetPositionAndRotation(glm::vec3 position, glm::quat rotation) {
+  Transform* up = parent();
+  localPosition_ = up ? up->InverseTransformPoint(position) : position;
+  localRotation_ = glm::normalize(up ? glm::inverse(up->rotation()) * rotation : rotation);
+  MarkStale();
+}
+
 glm::vec3 Transform::eulerAngles() const {
   return QuaternionToEuler(rotation());
 }
@@ -217,8 +224,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   Scene* scene = object->scene();
   object->Reparent(newParent ? newParent->gameObject() : nullptr, scene);
   if (worldPositionStays) {
-    SetPosition(worldPosition);
-    SetRotation(worldRotation);
+    SetPositionAndRotation(worldPosition, worldRotation);
     glm::vec3 parentScale = newParent ? newParent->lossyScale() : glm::vec3(1.0f);
     for (int axis = 0; axis < 3; ++axis) {
       if (parentScale[axis] != 0.0f) {

@@ -33,6 +33,8 @@ class Transform : public Component {
   glm::vec3 lossyScale() const;
   void SetPosition(glm::vec3 value);
   void SetRotation(glm::quat value);
+  // The same local values as SetPosition then SetRotation, with one look at the parent.
+  void SetPositionAndRotation(glm::vec3 position, glm::quat rotation);
 
   // Euler angles in degrees, applied Z then X then Y, as component engines do.
   glm::vec3 eulerAngles() const;

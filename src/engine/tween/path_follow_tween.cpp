@@ -62,8 +62,8 @@ void PathFollowTween::Render(double /*from*/, double to, bool /*notify*/) {
   const double duration = static_cast<double>(leg.end.duration);
   const float t =
       leg.end.duration > 0.0f && into < duration ? static_cast<float>(into / duration) : 1.0f;
-  transform_->SetPosition(leg.startPosition + (leg.end.position - leg.startPosition) * t);
-  transform_->SetRotation(
+  transform_->SetPositionAndRotation(
+      leg.startPosition + (leg.end.position - leg.startPosition) * t,
       glm::slerp(leg.startRotation, leg.end.rotation, ApplyEase(Ease::OutQuad, t)));
 }
 

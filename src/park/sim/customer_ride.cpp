@@ -78,8 +78,7 @@ void Customer::Slide(const ScenePath& entrancePath, const ScenePath& slidePath,
   }
   SetState(kStateWalking);
   engine::Transform* figure = transform();
-  figure->SetPosition(entrancePath[0]->position());
-  figure->SetRotation(entrancePath[0]->rotation());
+  figure->SetPositionAndRotation(entrancePath[0]->position(), entrancePath[0]->rotation());
 
   using engine::tween::DOMove;
   glm::vec3 climbTop = entrancePath[1]->position();

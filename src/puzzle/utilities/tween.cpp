@@ -175,8 +175,8 @@ void Tween::ApplyRotation(float degrees) {
   const glm::vec3 centre = pointObject ? pointObject->position() : point;
   const glm::quat turn = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
   engine::Transform* own = transform();
-  own->SetPosition(centre + turn * (startPosition - centre));
-  own->SetRotation(turn * glm::quat(glm::radians(startEuler)));
+  own->SetPositionAndRotation(centre + turn * (startPosition - centre),
+                              turn * glm::quat(glm::radians(startEuler)));
 }
 
 Tween* Tween::GetTween(engine::GameObject* object, TweenType type) {

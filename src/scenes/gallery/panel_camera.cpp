@@ -52,8 +52,9 @@ void PanelCamera::LateUpdate() {
   glm::vec3 throughFrame = glm::normalize(glm::vec3(ndc.x * t * aspect, -ndc.y * t, 1.0f));
   glm::vec3 direction = glm::normalize(viewDirection);
   engine::Transform* pose = transform();
-  pose->SetRotation(LookAlong(direction) * Between(throughFrame, glm::vec3(0.0f, 0.0f, 1.0f)));
-  pose->SetPosition(target - direction * distance);
+  pose->SetPositionAndRotation(
+      target - direction * distance,
+      LookAlong(direction) * Between(throughFrame, glm::vec3(0.0f, 0.0f, 1.0f)));
 }
 
 }  // namespace scenes::gallery

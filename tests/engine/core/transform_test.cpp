@@ -1,5 +1,8 @@
+#include <cstring>
+#include <iterator>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -229,6 +232,93 @@ INSTANTIATE_TEST_SUITE_P(Changes, TransformCacheTest, testing::ValuesIn(kChanges
                          [](const testing::TestParamInfo<Change>& info) {
                            return std::string(info.param.what);
                          });
+
+Transform* Level(const char* name, Transform* above, glm::vec3 position, glm::vec3 degrees,
+                 glm::vec3 scale) {
+  Transform* t = GameObject::Create(name, above)->transform();
+  t->SetLocalPosition(position);
+  t->SetLocalEulerAngles(degrees);
+  t->SetLocalScale(scale);
+  return t;
+}
+
+struct LevelPose {
+  glm::vec3 position;
+  glm::vec3 degrees;
+  glm::vec3 scale;
+};
+
+// The levels a moved object may sit under, outermost first; built the same way for both
+// objects compared.
+struct Parentage {
+  const char* what;
+  std::vector<LevelPose> levels;
+  bool flattened;  // a scale of 0 on an axis: the object cannot reach every point
+
+  Transform* Build() const {
+    Transform* above = nullptr;
+    for (const LevelPose& level : levels) {
+      above = Level("level", above, level.position, level.degrees, level.scale);
+    }
+    return above;
+  }
+};
+
+const Parentage kParentages[] = {
+    {"no parent", {}, false},
+    {"moved parent", {{{3, -1, 7}, {0, 0, 0}, {1, 1, 1}}}, false},
+    {"turned parent", {{{3, -1, 7}, {20, 135, -40}, {1, 1, 1}}}, false},
+    {"turned, unevenly scaled parent", {{{3, -1, 7}, {20, 135, -40}, {2, 0.5f, 3}}}, false},
+    {"parent flattened on one axis", {{{1, 2, 3}, {0, 30, 0}, {1, 0, 1}}}, true},
+    {"chain of turned, scaled levels",
+     {{{-4, 0, 2}, {0, 70, 10}, {1.5f, 1.5f, 1.5f}}, {{0.3f, 1, -2}, {45, -20, 5}, {0.7f, 2, 1}}},
+     false},
+};
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// SetPositionAndRotation stands for SetPosition then SetRotation, to the last bit, and what
+// sits under the moved object follows it as it would after the two.
+TEST_F(TransformTest, SettingPositionAndRotationAtOnceMatchesTheTwoSettersBitForBit) {
+  struct Pose {
+    glm::vec3 position;
+    glm::quat rotation;
+  };
+  const Pose poses[] = {
+      {{0, 0, 0}, {1, 0, 0, 0}},
+      {{5.25f, -3.5f, 0.125f}, glm::angleAxis(0.7f, glm::normalize(glm::vec3(1, 2, 3)))},
+      {{-10.3f, 7.77f, 4.1f}, {2.0f, 0.4f, -1.2f, 0.3f}},  // not of unit length
+      {{1e-3f, 12.0f, -0.5f}, glm::angleAxis(3.1f, glm::vec3(0, 1, 0))},
+  };
+  for (const Parentage& parentage : kParentages) {
+    for (size_t p = 0; p < std::size(poses); ++p) {
+      const Pose& pose = poses[p];
+      Transform* movers[2];
+      Transform* parts[2];
+      for (int i = 0; i < 2; ++i) {
+        movers[i] = Level("mover", parentage.Build(), {1, 1, 1}, {10, 10, 10}, {1, 2, 1});
+        parts[i] = Level("part", movers[i], {0, 0.5f, 1}, {0, 0, 25}, {1, 1, 1});
+        parts[i]->worldToLocalMatrix();  // cached before the move
+      }
+      movers[0]->SetPosition(pose.position);
+      movers[0]->SetRotation(pose.rotation);
+      movers[1]->SetPositionAndRotation(pose.position, pose.rotation);
+
+      const std::string what = std::string(parentage.what) + ", pose " + std::to_string(p);
+      EXPECT_TRUE(SameBits(movers[0]->localPosition(), movers[1]->localPosition())) << what;
+      EXPECT_TRUE(SameBits(movers[0]->localRotation(), movers[1]->localRotation())) << what;
+      EXPECT_TRUE(SameBits(parts[0]->localToWorldMatrix(), parts[1]->localToWorldMatrix())) << what;
+      EXPECT_TRUE(SameBits(parts[0]->worldToLocalMatrix(), parts[1]->worldToLocalMatrix())) << what;
+      if (!parentage.flattened) {
+        ExpectNear(movers[1]->position(), pose.position);
+        ExpectNear(movers[1]->forward(), glm::normalize(pose.rotation) * glm::vec3(0, 0, 1));
+      }
+    }
+  }
+}
 
 TEST_F(TransformTest, ACloneUnderAnotherParentHasItsOwnWorldPose) {
   Transform* first = GameObject::Create("first")->transform();

@@ -53,7 +53,17 @@ int Animator::Slot(std::string_view name, Type type, Type alt, const char* use) 
   return slot;
 }
 
+// A parameter the controller declared after this animator took it starts at its default.
+double Animator::Value(int slot) const {
+  const size_t index = static_cast<size_t>(slot);
+  return index < values_.size() ? values_[index] : controller_->parameters()[index].defaultValue;
+}
+
 void Animator::Write(int slot, double value) {
+  const std::vector<AnimatorParameter>& declared = controller_->parameters();
+  while (values_.size() <= static_cast<size_t>(slot)) {
+    values_.push_back(declared[values_.size()].defaultValue);
+  }
   values_[slot] = value;
   ++changes_;
 }
@@ -86,15 +96,15 @@ void Animator::ResetTrigger(std::string_view name) {
 
 float Animator::GetFloat(std::string_view name) const {
   int slot = Slot(name, Type::Float, Type::Float, "a float");
-  return slot >= 0 ? static_cast<float>(values_[slot]) : 0.0f;
+  return slot >= 0 ? static_cast<float>(Value(slot)) : 0.0f;
 }
 int Animator::GetInteger(std::string_view name) const {
   int slot = Slot(name, Type::Int, Type::Int, "an integer");
-  return slot >= 0 ? static_cast<int>(values_[slot]) : 0;
+  return slot >= 0 ? static_cast<int>(Value(slot)) : 0;
 }
 bool Animator::GetBool(std::string_view name) const {
   int slot = Slot(name, Type::Bool, Type::Trigger, "a bool");
-  return slot >= 0 && values_[slot] != 0.0;
+  return slot >= 0 && Value(slot) != 0.0;
 }
 
 void Animator::Play(std::string_view state) {
@@ -122,7 +132,7 @@ bool Animator::Holds(const AnimatorCondition& condition) const {
   if (slot < 0) {
     return false;
   }
-  double v = values_[slot];
+  double v = Value(slot);
   double t = condition.threshold;
   switch (condition.mode) {
     case AnimatorCondition::Mode::If:
@@ -223,7 +233,10 @@ void Animator::Tick(float deltaTime) {
       Take(*transition);
     }
   }
-  if (render::RenderPass::Current().PictureWorkWanted()) {
+  if (pass_ == nullptr) {
+    pass_ = &render::RenderPass::Current();
+  }
+  if (pass_->PictureWorkWanted()) {
     Evaluate();
   }
 }

@@ -23,6 +23,10 @@
 #include "engine/anim/pose.h"
 #include "engine/core/component.h"
 
+namespace engine::render {
+class RenderPass;
+}
+
 namespace engine::anim {
 
 class Animator : public Component {
@@ -62,6 +66,7 @@ class Animator : public Component {
   // The parameter's slot if it exists and has one of the two types, else logged and -1.
   int Slot(std::string_view name, AnimatorParameterType type, AnimatorParameterType alt,
            const char* use) const;
+  double Value(int slot) const;
   void Write(int slot, double value);
   bool Holds(const AnimatorCondition& condition) const;
   bool Ready(const AnimatorTransition& transition) const;
@@ -94,6 +99,9 @@ class Animator : public Component {
     float until = 0.0f;
   };
   Quiet quiet_;
+  // The loop's render pass, found on the first frame: asked on every frame whether poses are
+  // wanted, by every figure.
+  const render::RenderPass* pass_ = nullptr;
 };
 
 }  // namespace engine::anim

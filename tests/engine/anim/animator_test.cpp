@@ -369,6 +369,25 @@ TEST_F(AnimatorTest, ConditionsFindParametersDeclaredAfterThem) {
   EXPECT_EQ(animator->GetBool("Go"), false) << "the trigger was used up";
 }
 
+// A controller that gains a parameter after an animator took it: the animator reads it at its
+// default, keeps what is set and is moved by it.
+TEST_F(AnimatorTest, AParameterDeclaredAfterTheAnimatorTookTheControllerWorks) {
+  auto c = std::make_shared<AnimatorController>();
+  c->AddState("idle", nullptr);
+  c->AddState("waving", nullptr);
+  animator->SetController(c);
+  Frames(1);
+  c->AddFloat("Wave", 0.5f);
+  c->AddTransition("idle", "waving", {AnimatorCondition::Greater("Wave", 1.0f)}, 0.0f);
+  EXPECT_EQ(animator->GetFloat("Wave"), 0.5f);
+  Frames(1);
+  EXPECT_EQ(animator->currentStateName(), "idle");
+  animator->SetFloat("Wave", 2.0f);
+  EXPECT_EQ(animator->GetFloat("Wave"), 2.0f);
+  Frames(1);
+  EXPECT_EQ(animator->currentStateName(), "waving");
+}
+
 TEST_F(AnimatorTest, UndrawnFramesOfAHeadlessRunRunTheStatesButWriteNoPose) {
   auto& pass = engine::render::RenderPass::Current();
   pass.skipPictureWorkWhenUndrawn = true;  // and no device: nothing will be drawn

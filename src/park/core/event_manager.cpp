@@ -47,7 +47,7 @@ void EventManager::Remove(EventKind eventName, uint64_t id) {
   }
   // Listeners join in the order of their ids, so one is found by halving: every customer
   // listens while it is out, and they come and go by the thousand.
-  std::vector<Listener>& listeners = found->second;
+  std::deque<Listener>& listeners = found->second;
   auto at =
       std::lower_bound(listeners.begin(), listeners.end(), id,
                        [](const Listener& listener, uint64_t key) { return listener.id < key; });
@@ -66,7 +66,7 @@ void EventManager::TriggerEvent(EventKind eventName) {
   if (found == Instance->eventDictionary->end()) {
     return;
   }
-  const std::vector<Listener> snapshot = found->second;
+  const std::vector<Listener> snapshot(found->second.begin(), found->second.end());
   for (const Listener& listener : snapshot) {
     (*listener.action)();
   }

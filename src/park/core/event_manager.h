@@ -13,6 +13,7 @@
 // Subscribing before any bus exists is kept: the first bus to start takes those listeners
 // on, in the order they subscribed.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -31,7 +32,9 @@ class EventManager : public SingleInstance<EventManager> {
     std::shared_ptr<const Action> action;
   };
 
-  std::optional<std::map<EventKind, std::vector<Listener>>> eventDictionary;
+  // A deque, because customers leave their events roughly in the order they joined: taking
+  // one out near the front moves only the listeners before it, not the hundreds after.
+  std::optional<std::map<EventKind, std::deque<Listener>>> eventDictionary;
 
   void Awake() override;
   // Creates the empty map when there is none, and takes on the listeners waiting for a bus.

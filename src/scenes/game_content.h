@@ -2,12 +2,13 @@
 // Everything authored that the scenes are built from, loaded and checked once at start-up
 // so a content error stops the game before any scene runs.
 #include <filesystem>
+#include <memory>
 #include <string>
-
 #include <vector>
 
 #include "engine/audio/sound_bank.h"
 #include "park/core/park_settings.h"
+#include "scenes/world/nav_mesh_prefetch.h"
 #include "scenes/world/park_world_data.h"
 
 namespace scenes {
@@ -16,6 +17,9 @@ struct GameContent {
   ParkSettings park;
   engine::audio::SoundBank sounds;
   std::vector<ParkWorldData> worlds;  // index = location number
+  // Started by whoever keeps the content for the run (the worlds must stay where they are
+  // while it bakes); shared, not copied, by copies of the content.
+  std::shared_ptr<NavMeshPrefetch> navMeshes = std::make_shared<NavMeshPrefetch>();
 };
 
 struct GameContentResult {

@@ -42,7 +42,17 @@ void RequestStop() {
 
 GameRunner::GameRunner(const Options& options, std::shared_ptr<const scenes::GameContent> content)
     : options_(options) {
+  // A run that opens on the park bakes its navigation meshes while the window opens and the
+  // start-up screen is built; any other first scene leaves them to the park, if it comes.
+  const std::string first = FirstScene();
+  if (first == scenes::kStartupScene || first == scenes::kParkScene) {
+    content->navMeshes->Start(content->worlds);
+  }
   scenes::RegisterScenes(loop_.scenes(), std::move(content));
+}
+
+std::string GameRunner::FirstScene() const {
+  return options_.scene.value_or(scenes::kStartupScene);
 }
 
 bool GameRunner::Prepare(std::string& error) {
@@ -55,7 +65,7 @@ bool GameRunner::Present(std::string& error) {
 }
 
 bool GameRunner::Start(std::string& error) {
-  std::string first = options_.scene.value_or(scenes::kStartupScene);
+  const std::string first = FirstScene();
   automation_.Seed();
   if (!loop_.scenes().LoadScene(first)) {
     error = "no scene named '" + first + "'; scenes are:";

@@ -44,6 +44,7 @@ class GameRunner {
   engine::Loop& loop() { return loop_; }
 
  private:
+  std::string FirstScene() const;
   float FrameTime() const;
   bool TimeIsUp();
   void StepOneFrame(float dt);

@@ -65,7 +65,6 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);
   auto content = std::make_shared<const scenes::GameContent>(std::move(loaded.content));
-  content->navMeshes->Start(content->worlds);
 
   app::GameRunner runner(options, content);
   std::string error;

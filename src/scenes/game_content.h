@@ -17,8 +17,9 @@ struct GameContent {
   ParkSettings park;
   engine::audio::SoundBank sounds;
   std::vector<ParkWorldData> worlds;  // index = location number
-  // Started by whoever keeps the content for the run (the worlds must stay where they are
-  // while it bakes); shared, not copied, by copies of the content.
+  // Started by whoever keeps the content for the run (the game runner, when the run opens
+  // on the park; the worlds must stay where they are while it bakes); shared, not copied,
+  // by copies of the content.
   std::shared_ptr<NavMeshPrefetch> navMeshes = std::make_shared<NavMeshPrefetch>();
 };
 

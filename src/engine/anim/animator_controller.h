@@ -118,12 +118,12 @@ class AnimatorController {
 
  private:
   void AddParameter(std::string name, AnimatorParameterType type, float defaultValue);
+  // Adds the transition to the list and to the index of where it starts from.
+  void Keep(AnimatorTransition transition);
   void ResolveConditions(std::vector<AnimatorCondition>& conditions) const;
 
   std::vector<AnimatorParameter> parameters_;
   std::vector<AnimatorState> states_;
-  void Keep(AnimatorTransition transition);
-
   std::vector<AnimatorTransition> transitions_;
   std::vector<size_t> anyState_;
   std::vector<std::vector<size_t>> fromState_;

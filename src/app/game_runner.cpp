@@ -42,11 +42,13 @@ void RequestStop() {
 
 GameRunner::GameRunner(const Options& options, std::shared_ptr<const scenes::GameContent> content)
     : options_(options) {
-  // A run that opens on the park bakes its navigation meshes while the window opens and the
-  // start-up screen is built; any other first scene leaves them to the park, if it comes.
+  // A run that opens on the park bakes its navigation meshes and makes its sounds while the
+  // window opens and the start-up screen is built; any other first scene leaves them to the
+  // park, if it comes.
   const std::string first = FirstScene();
   if (first == scenes::kStartupScene || first == scenes::kParkScene) {
     content->navMeshes->Start(content->worlds);
+    content->sounds.SynthesizeAhead();
   }
   scenes::RegisterScenes(loop_.scenes(), std::move(content));
 }

@@ -1,6 +1,8 @@
 // splashfall: the game program. Parses the command line, prepares the data folder, runs the
 // frame loop and, on the way out, tells the game it is being closed.
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "app/autoplay/autoplay_figures.h"
@@ -26,6 +28,20 @@ int Fail(const std::string& message) {
 
 void OnStopSignal(int) {
   app::RequestStop();
+}
+
+// By the time a run ends, the progress is saved and the report printed. Taking the park
+// apart object by object, closing the GL driver and waiting for the audio thread to drain
+// took longer than a short run's frames, and the system takes the whole process back at
+// once. The checked builds still tear everything down for their checks.
+int EndRun(int code) {
+#ifdef SPLASHFALL_TEAR_DOWN_AT_EXIT
+  return code;
+#else
+  std::cout.flush();
+  std::fflush(nullptr);
+  std::_Exit(code);
+#endif
 }
 
 }  // namespace
@@ -95,11 +111,9 @@ int main(int argc, char** argv) {
   if (options.summary) {
     std::cout << app::autoplay::Summary(runner.Report());
   }
-  if (!saved) {
-    return Fail(unsaved);
-  }
-  if (!pictured) {
-    return Fail(error);
-  }
-  return automated ? 0 : Fail(automationError);
+  const int code = !saved      ? Fail(unsaved)
+                   : !pictured ? Fail(error)
+                   : automated ? 0
+                               : Fail(automationError);
+  return EndRun(code);
 }

@@ -39,10 +39,28 @@ size_t SoundBank::LoadDirectory(const std::filesystem::path& directory, int samp
                  "skipping sound patch " + file.filename().string() + ": " + parsed.error);
       continue;
     }
-    sounds_[parsed.patch->name] = Sound{*parsed.patch, sampleRate, nullptr};
+    sounds_[parsed.patch->name] = Sound{*parsed.patch, sampleRate, {}};
     ++made;
   }
   return made;
+}
+
+// The task has its own copy of the patch: a copy of the bank shares the clip, and may
+// outlive the bank that started it.
+SoundBank::Clip SoundBank::Make(const Sound& sound, std::launch when) {
+  return std::async(when,
+                    [patch = sound.patch, rate = sound.sampleRate] {
+                      return std::make_shared<const AudioClip>(Synthesize(patch, rate));
+                    })
+      .share();
+}
+
+void SoundBank::SynthesizeAhead() const {
+  for (const auto& [name, sound] : sounds_) {
+    if (!sound.clip.valid()) {
+      sound.clip = Make(sound, std::launch::async);
+    }
+  }
 }
 
 std::shared_ptr<const AudioClip> SoundBank::Get(std::string_view name) const {
@@ -51,10 +69,10 @@ std::shared_ptr<const AudioClip> SoundBank::Get(std::string_view name) const {
     return nullptr;
   }
   const Sound& sound = found->second;
-  if (!sound.clip) {
-    sound.clip = std::make_shared<const AudioClip>(Synthesize(sound.patch, sound.sampleRate));
+  if (!sound.clip.valid()) {
+    sound.clip = Make(sound, std::launch::deferred);
   }
-  return sound.clip;
+  return sound.clip.get();
 }
 
 }  // namespace engine::audio

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -32,6 +33,28 @@ TEST(SoundBankTest, MakesEveryShippedSound) {
   EXPECT_FLOAT_EQ(bank.Get("music_loop")->length(), 4.0f);
   EXPECT_EQ(bank.Get("coin"), bank.Get("coin"));  // made once, then the same clip
   EXPECT_EQ(bank.Get("no such sound"), nullptr);
+}
+
+TEST(SoundBankTest, ClipsMadeAheadAreTheClipsMadeWhenAskedAndOutliveTheirBank) {
+  const auto folder = std::filesystem::path(SPLASHFALL_SOURCE_DIR) / "content/sounds";
+  SoundBank asked;
+  asked.LoadDirectory(folder);
+  auto started = std::make_unique<SoundBank>();
+  started->LoadDirectory(folder);
+  started->SynthesizeAhead();
+  const SoundBank copy = *started;
+  const auto musicFromTheBank = started->Get("music_loop");
+  started.reset();  // the copy's clips are still being made, or made, from their own patches
+  for (const std::string name :
+       {"click", "coin", "whoosh", "levelup", "upgrade", "pop", "music_loop"}) {
+    const auto ahead = copy.Get(name);
+    ASSERT_NE(ahead, nullptr) << name;
+    EXPECT_EQ(ahead->samples, asked.Get(name)->samples) << name;
+    EXPECT_EQ(copy.Get(name), ahead) << name;
+  }
+  EXPECT_EQ(copy.Get("music_loop"), musicFromTheBank);  // the copy shares what was started
+  copy.SynthesizeAhead();  // already made: the same clips stay
+  EXPECT_EQ(copy.Get("music_loop"), musicFromTheBank);
 }
 
 TEST(SoundBankTest, ADamagedPatchIsSkippedAndLogged) {

@@ -5,13 +5,13 @@
 #include <functional>
 #include <numbers>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <array>
 
 #include <glm/glm.hpp>
 
+#include "engine/core/parallel_for.h"
 #include "engine/render/components/render_pass.h"
 
 namespace engine::ui {
@@ -23,25 +23,23 @@ using Shade = std::function<glm::vec4(glm::vec2)>;
 
 constexpr int kSamples = 4;
 
-void PaintRows(const Shade& shade, int firstRow, int endRow, render::Image& image) {
+void PaintRow(const Shade& shade, int y, render::Image& image) {
   constexpr int n = IconPainter::kSize;
-  for (int y = firstRow; y < endRow; ++y) {
-    for (int x = 0; x < n; ++x) {
-      glm::vec4 sum{0.0f};
-      for (int s = 0; s < kSamples * kSamples; ++s) {
-        const float sx =
-            (static_cast<float>(x) + (static_cast<float>(s % kSamples) + 0.5f) / kSamples) / n;
-        const float sy =
-            (static_cast<float>(y) + (static_cast<float>(s / kSamples) + 0.5f) / kSamples) / n;
-        const glm::vec4 c = shade({sx * 2.0f - 1.0f, 1.0f - sy * 2.0f});
-        sum += glm::vec4(glm::vec3(c) * c.a, c.a);
-      }
-      glm::vec4 color = sum / static_cast<float>(kSamples * kSamples);
-      if (color.a > 0.0f) {
-        color = glm::vec4(glm::vec3(color) / color.a, color.a);
-      }
-      image.pixels[static_cast<size_t>(y) * n + x] = render::ToRgba8(color);
+  for (int x = 0; x < n; ++x) {
+    glm::vec4 sum{0.0f};
+    for (int s = 0; s < kSamples * kSamples; ++s) {
+      const float sx =
+          (static_cast<float>(x) + (static_cast<float>(s % kSamples) + 0.5f) / kSamples) / n;
+      const float sy =
+          (static_cast<float>(y) + (static_cast<float>(s / kSamples) + 0.5f) / kSamples) / n;
+      const glm::vec4 c = shade({sx * 2.0f - 1.0f, 1.0f - sy * 2.0f});
+      sum += glm::vec4(glm::vec3(c) * c.a, c.a);
     }
+    glm::vec4 color = sum / static_cast<float>(kSamples * kSamples);
+    if (color.a > 0.0f) {
+      color = glm::vec4(glm::vec3(color) / color.a, color.a);
+    }
+    image.pixels[static_cast<size_t>(y) * n + x] = render::ToRgba8(color);
   }
 }
 
@@ -53,17 +51,7 @@ render::Image PaintShaded(const Shade& shade) {
   image.width = n;
   image.height = n;
   image.pixels.resize(static_cast<size_t>(n) * n);
-  const int helpers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u)) - 1;
-  const int band = (n + helpers) / (helpers + 1);
-  std::vector<std::thread> painters;
-  for (int first = band; first < n; first += band) {
-    painters.emplace_back(PaintRows, std::cref(shade), first, std::min(first + band, n),
-                          std::ref(image));
-  }
-  PaintRows(shade, 0, std::min(band, n), image);
-  for (std::thread& painter : painters) {
-    painter.join();
-  }
+  ParallelFor(n, [&](size_t row) { PaintRow(shade, static_cast<int>(row), image); });
   return image;
 }
 

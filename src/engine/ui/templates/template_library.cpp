@@ -5,6 +5,7 @@
 
 #include "engine/core/atomic_file.h"
 #include "engine/core/log.h"
+#include "engine/core/parallel_for.h"
 #include "engine/ui/templates/template_builder.h"
 #include "engine/ui/templates/template_expander.h"
 #include "engine/ui/templates/theme_reader.h"
@@ -48,13 +49,19 @@ TemplateLibrary TemplateLibrary::Load(const std::filesystem::path& folder,
                  options.palette, options.textScale);
   }
   library.SetTheme(std::move(theme.theme));
-  for (const std::filesystem::path& file : TemplateFiles(folder)) {
-    const std::optional<std::string> bytes = ReadTextFile(file);
-    if (!bytes) {
-      library.Refuse(DisplayName(folder, file) + ": cannot be read");
+  const std::vector<std::filesystem::path> files = TemplateFiles(folder);
+  std::vector<std::optional<TemplateSource::Result>> parsed(files.size());
+  ParallelFor(files.size(), [&](size_t i) {
+    if (const std::optional<std::string> bytes = ReadTextFile(files[i])) {
+      parsed[i] = TemplateSource::Parse(*bytes, DisplayName(folder, files[i]));
+    }
+  });
+  for (size_t i = 0; i < files.size(); ++i) {
+    if (!parsed[i]) {
+      library.Refuse(DisplayName(folder, files[i]) + ": cannot be read");
       continue;
     }
-    library.AddSource(file.stem().string(), *bytes, DisplayName(folder, file));
+    library.Keep(files[i].stem().string(), std::move(*parsed[i]), DisplayName(folder, files[i]));
   }
   library.CompileAll();
   return library;
@@ -82,11 +89,15 @@ TemplateResult TemplateLibrary::Compile(const TemplateSources& sources, const st
 }
 
 void TemplateLibrary::AddSource(const std::string& name, std::string_view bytes, std::string file) {
+  Keep(name, TemplateSource::Parse(bytes, file), file);
+}
+
+void TemplateLibrary::Keep(const std::string& name, TemplateSource::Result parsed,
+                           const std::string& file) {
   if (sources_.size() >= kMaxTemplates) {
     Refuse(file + ": more than 256 templates");
     return;
   }
-  TemplateSource::Result parsed = TemplateSource::Parse(bytes, std::move(file));
   if (!parsed.ok()) {
     Refuse(parsed.error);
     return;
@@ -94,14 +105,21 @@ void TemplateLibrary::AddSource(const std::string& name, std::string_view bytes,
   sources_[name] = std::move(parsed.source);
 }
 
+// Each template compiles from the sources and the theme alone, so they are compiled side by
+// side: the game's first screen waits for all of them. Refusals are logged in name order.
 void TemplateLibrary::CompileAll() {
   compiled_.clear();
-  for (const auto& [name, source] : sources_) {
-    TemplateResult result = Compile(sources_, name, theme_);
-    if (result.ok()) {
-      compiled_.emplace(name, std::move(result.root));
+  std::vector<const std::string*> names;
+  for (const auto& entry : sources_) {
+    names.push_back(&entry.first);
+  }
+  std::vector<TemplateResult> results(names.size());
+  ParallelFor(names.size(), [&](size_t i) { results[i] = Compile(sources_, *names[i], theme_); });
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (results[i].ok()) {
+      compiled_.emplace(*names[i], std::move(results[i].root));
     } else {
-      Refuse(result.error);
+      Refuse(results[i].error);
     }
   }
 }

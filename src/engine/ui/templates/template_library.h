@@ -51,6 +51,8 @@ class TemplateLibrary {
   const std::vector<std::string>& errors() const { return errors_; }
 
  private:
+  // A parsed source kept under `name`, or its refusal logged.
+  void Keep(const std::string& name, TemplateSource::Result parsed, const std::string& file);
   void Refuse(std::string error);
 
   Theme theme_;

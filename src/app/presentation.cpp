@@ -15,6 +15,7 @@
 #include "engine/render/null_device.h"
 #include "engine/render/window_device.h"
 #include "engine/ui/events/event_system.h"
+#include "engine/ui/icons/icon_painter.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/ui_system.h"
 
@@ -52,6 +53,7 @@ std::unique_ptr<Presentation> Presentation::Create(const Options& options, engin
     std::unique_ptr<Presentation> made(new Presentation(loop, std::move(device), nullptr, false));
     return made->Attach(false, error) ? std::move(made) : nullptr;
   }
+  engine::ui::IconPainter::PaintAhead();  // while the window opens
   engine::render::SdlDeviceOptions sdlOptions;
   sdlOptions.width = options.windowWidth;
   sdlOptions.height = options.windowHeight;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <future>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -245,10 +246,38 @@ Inside MaskOf(IconShape shape) {
   return [](glm::vec2 p) { return glm::length(p) <= 1.0f; };
 }
 
+render::Image PaintNow(IconShape shape) {
+  return shape == IconShape::Coin ? PaintShaded(ShadeCoin) : PaintMask(MaskOf(shape));
+}
+
+using IconSet = std::array<render::Image, kIconShapeCount>;
+
+// Started and read on the main thread only.
+std::shared_future<IconSet>& PaintedAhead() {
+  static std::shared_future<IconSet> icons;
+  return icons;
+}
+
 }  // namespace
 
+void IconPainter::PaintAhead() {
+  if (PaintedAhead().valid()) {
+    return;
+  }
+  PaintedAhead() = std::async(std::launch::async, [] {
+                     IconSet icons;
+                     for (size_t i = 0; i < icons.size(); ++i) {
+                       icons[i] = PaintNow(static_cast<IconShape>(i));
+                     }
+                     return icons;
+                   }).share();
+}
+
 render::Image IconPainter::Paint(IconShape shape) {
-  return shape == IconShape::Coin ? PaintShaded(ShadeCoin) : PaintMask(MaskOf(shape));
+  if (PaintedAhead().valid()) {
+    return PaintedAhead().get()[static_cast<size_t>(shape)];
+  }
+  return PaintNow(shape);
 }
 
 }  // namespace engine::ui

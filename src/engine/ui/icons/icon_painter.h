@@ -20,6 +20,9 @@ class IconPainter {
   static constexpr int kRoundedRadius = 40;
 
   static render::Image Paint(IconShape shape);
+  // Starts painting every icon on a thread of its own, for a run that will draw them: its
+  // first frames then find them painted. Paint waits for them from then on.
+  static void PaintAhead();
   // The icon as a texture of the current render pass's device, painted the first time it is
   // asked for; the white texture while there is no device.
   static render::TextureId Texture(IconShape shape);

@@ -47,6 +47,18 @@ TEST(IconPainterTest, EveryShapeIsDistinctPartlyCoveredAndNamed) {
   }
 }
 
+TEST(IconPainterTest, IconsPaintedAheadAreTheIconsPaintedWhenAsked) {
+  std::vector<std::vector<uint8_t>> asked;
+  for (IconShape shape : kAll) {
+    asked.push_back(Bytes(IconPainter::Paint(shape)));
+  }
+  IconPainter::PaintAhead();
+  IconPainter::PaintAhead();  // once is enough
+  for (size_t i = 0; i < std::size(kAll); ++i) {
+    EXPECT_EQ(Bytes(IconPainter::Paint(kAll[i])), asked[i]) << IconShapeName(kAll[i]);
+  }
+}
+
 TEST(IconPainterTest, IconsAreWhiteForTintingAndTheCoinIsGold) {
   const engine::render::Image check = IconPainter::Paint(IconShape::Check);
   for (const auto& pixel : check.pixels) {

@@ -57,7 +57,7 @@ SoundBank::Clip SoundBank::Make(const Sound& sound, std::launch when) {
 
 void SoundBank::SynthesizeAhead() const {
   for (const auto& [name, sound] : sounds_) {
-    if (!sound.clip.valid()) {
+    if (!sound.clip.valid() && !sound.patch.loop) {
       sound.clip = Make(sound, std::launch::async);
     }
   }

@@ -2,8 +2,8 @@
 // The game's sounds, made from the patches in a folder (content/sounds/*.json) and looked up
 // by name (a patch's "name", else its file name). Every patch is read and checked at start-up
 // (one that cannot be read is logged and skipped; the others still load). A clip is
-// synthesised the first time it is asked for and then kept, or, for a run that will take
-// them all, ahead on threads of its own from SynthesizeAhead, while the run starts up.
+// synthesised the first time it is asked for and then kept, or, for a run whose scene takes
+// its sound effects as it is built, ahead on threads of its own from SynthesizeAhead.
 #include <filesystem>
 #include <future>
 #include <map>
@@ -22,7 +22,8 @@ class SoundBank {
   // name already taken replaces the earlier one the same way every run.
   size_t LoadDirectory(const std::filesystem::path& directory, int sampleRate = 48000);
 
-  // Starts making every clip not yet asked for; Get then waits for the one it asks for.
+  // Starts making every clip not yet asked for but the loops: a loop is music, played later
+  // if at all, and the longest to make. Get then waits for the one it asks for.
   void SynthesizeAhead() const;
   // Null when there is no sound of that name; the same clip every time it is asked for.
   std::shared_ptr<const AudioClip> Get(std::string_view name) const;

@@ -43,7 +43,7 @@ TEST(SoundBankTest, ClipsMadeAheadAreTheClipsMadeWhenAskedAndOutliveTheirBank) {
   started->LoadDirectory(folder);
   started->SynthesizeAhead();
   const SoundBank copy = *started;
-  const auto musicFromTheBank = started->Get("music_loop");
+  const auto coinFromTheBank = started->Get("coin");
   started.reset();  // the copy's clips are still being made, or made, from their own patches
   for (const std::string name :
        {"click", "coin", "whoosh", "levelup", "upgrade", "pop", "music_loop"}) {
@@ -52,9 +52,9 @@ TEST(SoundBankTest, ClipsMadeAheadAreTheClipsMadeWhenAskedAndOutliveTheirBank) {
     EXPECT_EQ(ahead->samples, asked.Get(name)->samples) << name;
     EXPECT_EQ(copy.Get(name), ahead) << name;
   }
-  EXPECT_EQ(copy.Get("music_loop"), musicFromTheBank);  // the copy shares what was started
-  copy.SynthesizeAhead();  // already made: the same clips stay
-  EXPECT_EQ(copy.Get("music_loop"), musicFromTheBank);
+  EXPECT_EQ(copy.Get("coin"), coinFromTheBank);  // the copy shares what was started
+  copy.SynthesizeAhead();                        // already made: the same clips stay
+  EXPECT_EQ(copy.Get("coin"), coinFromTheBank);
 }
 
 TEST(SoundBankTest, ADamagedPatchIsSkippedAndLogged) {

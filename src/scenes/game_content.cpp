@@ -11,6 +11,11 @@ std::filesystem::path ContentFolder() {
                                      SPLASHFALL_DEFAULT_CONTENT_DIR);
 }
 
+std::filesystem::path BakedNavMeshFolder() {
+  return engine::Settings::GetString("navmesh_dir", "SPLASHFALL_NAVMESH_DIR",
+                                     SPLASHFALL_DEFAULT_NAVMESH_DIR);
+}
+
 GameContentResult LoadGameContent(const std::filesystem::path& folder) {
   GameContentResult result;
   auto park = SettingsLoader::Load(folder / "park");

@@ -31,6 +31,10 @@ struct GameContentResult {
 // The content folder: the "content_dir" setting (or $SPLASHFALL_CONTENT_DIR), else the
 // folder the game was built from.
 std::filesystem::path ContentFolder();
+// The locations' navigation meshes baked with the game (by the build, into its folder's
+// navmesh/): the "navmesh_dir" setting (or $SPLASHFALL_NAVMESH_DIR), else that folder. A
+// mesh not found there is built on the first start and kept in the data folder.
+std::filesystem::path BakedNavMeshFolder();
 GameContentResult LoadGameContent(const std::filesystem::path& folder);
 
 }  // namespace scenes

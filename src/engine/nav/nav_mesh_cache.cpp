@@ -134,17 +134,40 @@ std::filesystem::path NavMeshCache::PathOf(uint64_t key) const {
   return folder_ / fmt::format("{:016x}.navmesh", key);
 }
 
+std::shared_ptr<NavMesh> NavMeshCache::Read(const std::filesystem::path& path, uint64_t key,
+                                            const NavMeshBuildSettings& settings,
+                                            std::string& why) {
+  std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path);
+  if (!bytes) {
+    return nullptr;
+  }
+  if (std::optional<BakedNavMesh> baked = Decode(*bytes, key, why)) {
+    if (std::shared_ptr<NavMesh> mesh = LoadBakedNavMesh(*baked, settings)) {
+      return mesh;
+    }
+    why = "Detour does not take its tile";
+  }
+  return nullptr;
+}
+
 std::shared_ptr<NavMesh> NavMeshCache::Get(const NavMeshBuilder& builder) const {
   const uint64_t key = KeyOf(builder.source(), builder.settings());
-  const std::filesystem::path path = PathOf(key);
-  if (std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path)) {
-    std::string why;
-    if (std::optional<BakedNavMesh> baked = Decode(*bytes, key, why)) {
-      if (std::shared_ptr<NavMesh> mesh = LoadBakedNavMesh(*baked, builder.settings())) {
-        return mesh;
-      }
-      why = "Detour does not take its tile";
+  const std::string name = PathOf(key).filename().string();
+  std::string why;
+  if (!baked_.empty()) {
+    if (std::shared_ptr<NavMesh> mesh = Read(baked_ / name, key, builder.settings(), why)) {
+      return mesh;
     }
+    if (!why.empty()) {
+      Log::Warning(kTag, "not using {}: {}", (baked_ / name).string(), why);
+      why.clear();
+    }
+  }
+  const std::filesystem::path path = PathOf(key);
+  if (std::shared_ptr<NavMesh> mesh = Read(path, key, builder.settings(), why)) {
+    return mesh;
+  }
+  if (!why.empty()) {
     Log::Warning(kTag, "rebuilding {}: {}", path.string(), why);
   }
   std::optional<BakedNavMesh> baked = BakeNavMesh(builder.source(), builder.settings());

@@ -7,6 +7,7 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/nav/nav_mesh_cache.h"
+#include "scenes/game_content.h"
 #include "scenes/world/prop_builder.h"
 
 namespace scenes {
@@ -88,7 +89,8 @@ std::shared_ptr<engine::nav::NavMesh> BuildWorldNavMesh(const ParkWorldData& wor
   const std::filesystem::path& data = engine::Application::persistentDataPath();
   std::shared_ptr<engine::nav::NavMesh> mesh =
       data.empty() ? builder.Build()
-                   : engine::nav::NavMeshCache(data / kNavMeshCacheFolder).Get(builder);
+                   : engine::nav::NavMeshCache(data / kNavMeshCacheFolder, BakedNavMeshFolder())
+                         .Get(builder);
   if (!mesh) {
     engine::Log::Error("[ParkWorld]", "location {} has no navigation mesh", world.locationNumber);
   }

@@ -1,8 +1,9 @@
 #pragma once
 // The navigation mesh of one location, cut at scene load from its world data: the ground
 // areas are walkable; the castle, its towers, the pool (up to the water's edge, so walkers
-// use the rim), every slide pack's tower and the props stand in the way. It is built once
-// for each content that shapes it and kept in the data folder's cache/navmesh.
+// use the rim), every slide pack's tower and the props stand in the way. It is baked with
+// the game (BakedNavMeshFolder), or else built once for each content that shapes it and kept
+// in the data folder's cache/navmesh.
 #include <memory>
 
 #include "engine/nav/nav_mesh.h"

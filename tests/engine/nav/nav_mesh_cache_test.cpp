@@ -120,6 +120,48 @@ INSTANTIATE_TEST_SUITE_P(
                     Damage{"HugeLength", [](std::vector<char>& b) { b[31] = '\x7f'; }}),
     [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.what); });
 
+TEST_F(NavMeshCacheTest, AMeshBakedAheadIsTakenAndNothingIsWritten) {
+  const NavMeshBuilder builder = GroundWithBox();
+  const std::filesystem::path baked = folder.path() / "baked";
+  ASSERT_NE(NavMeshCache(baked).Get(builder), nullptr);
+  NavMeshCache withBaked(folder.path() / "data", baked);
+
+  engine::Log::Capture log;
+  auto mesh = withBaked.Get(builder);
+  ASSERT_NE(mesh, nullptr);
+  ExpectSameMesh(*mesh, *builder.Build());
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "data"));
+  EXPECT_FALSE(log.Contains(LogLevel::Warning, "[NavMeshCache]", ""));
+}
+
+// Baked ahead for other content, or damaged: the data folder's cache works as without it.
+TEST_F(NavMeshCacheTest, AMeshBakedAheadThatDoesNotServeFallsBackToTheDataFolder) {
+  struct Case {
+    const char* what;
+    bool damaged;
+  };
+  for (const Case& c : {Case{"other content", false}, Case{"damaged", true}}) {
+    SCOPED_TRACE(c.what);
+    const std::filesystem::path baked = folder.path() / c.what / "baked";
+    const std::filesystem::path data = folder.path() / c.what / "data";
+    NavMeshCache(baked).Get(GroundWithBox(c.damaged ? 0.0f : 5.0f));
+    const NavMeshBuilder builder = GroundWithBox(0.0f);
+    if (c.damaged) {
+      std::ofstream(
+          NavMeshCache(baked).PathOf(NavMeshCache::KeyOf(builder.source(), builder.settings())),
+          std::ios::binary | std::ios::trunc)
+          << "not a mesh";
+    }
+    engine::Log::Capture log;
+    auto mesh = NavMeshCache(data, baked).Get(builder);
+    ASSERT_NE(mesh, nullptr);
+    ExpectSameMesh(*mesh, *builder.Build());
+    EXPECT_TRUE(std::filesystem::exists(
+        NavMeshCache(data).PathOf(NavMeshCache::KeyOf(builder.source(), builder.settings()))));
+    EXPECT_EQ(log.Contains(LogLevel::Warning, "[NavMeshCache]", "not using"), c.damaged);
+  }
+}
+
 TEST_F(NavMeshCacheTest, AFolderThatCannotBeWrittenStillGivesTheMesh) {
   std::ofstream(folder.path() / "blocked") << "a file where the folder should be";
   NavMeshCache blocked(folder.path() / "blocked" / "navmesh");

@@ -103,6 +103,7 @@ bool GlDevice::Init(std::string& why) {
     return false;
   }
   rendererName_ = std::string("opengl ") + reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  clearsTextures_ = epoxy_gl_version() >= 44 || epoxy_has_gl_extension("GL_ARB_clear_texture");
   SDL_GL_SetSwapInterval(0);
   viewProjection_ = meshProgram_.Uniform("viewProjection");
   toLight_ = meshProgram_.Uniform("toLight");
@@ -149,18 +150,25 @@ TextureId GlDevice::CreateTexture(int width, int height, const Rgba8* pixels) {
   if (width <= 0 || height <= 0) {
     return kWhiteTexture;
   }
+  // A texture made empty starts transparent: the driver clears it where it can, which spares
+  // filling and uploading a page of zeros (a glyph atlas page is 4 MB).
+  const bool driverClears = pixels == nullptr && clearsTextures_;
   std::vector<Rgba8> transparent;
-  if (pixels == nullptr) {
-    transparent.assign(static_cast<size_t>(width) * height, Rgba8{0, 0, 0, 0});
-  } else {
+  if (pixels != nullptr) {
     CountUpload();
+  } else if (!driverClears) {
+    transparent.assign(static_cast<size_t>(width) * height, Rgba8{0, 0, 0, 0});
   }
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               pixels != nullptr ? pixels : transparent.data());
+               pixels != nullptr ? pixels : (driverClears ? nullptr : transparent.data()));
+  if (driverClears) {
+    const Rgba8 none{0, 0, 0, 0};
+    glClearTexImage(texture, 0, GL_RGBA, GL_UNSIGNED_BYTE, &none);
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -95,6 +95,7 @@ class GlDevice : public WindowDevice {
   Surface surface_;
   std::string videoDriver_;
   std::string rendererName_;
+  bool clearsTextures_ = false;  // glClearTexImage is there (OpenGL 4.4 or ARB_clear_texture)
   GlProgram meshProgram_;
   GlProgram texturedProgram_;
   GLint viewProjection_ = -1;

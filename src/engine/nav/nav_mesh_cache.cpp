@@ -152,18 +152,18 @@ std::shared_ptr<NavMesh> NavMeshCache::Read(const std::filesystem::path& path, u
 
 std::shared_ptr<NavMesh> NavMeshCache::Get(const NavMeshBuilder& builder) const {
   const uint64_t key = KeyOf(builder.source(), builder.settings());
-  const std::string name = PathOf(key).filename().string();
+  const std::filesystem::path path = PathOf(key);
   std::string why;
   if (!baked_.empty()) {
-    if (std::shared_ptr<NavMesh> mesh = Read(baked_ / name, key, builder.settings(), why)) {
+    const std::filesystem::path bakedPath = baked_ / path.filename();
+    if (std::shared_ptr<NavMesh> mesh = Read(bakedPath, key, builder.settings(), why)) {
       return mesh;
     }
     if (!why.empty()) {
-      Log::Warning(kTag, "not using {}: {}", (baked_ / name).string(), why);
+      Log::Warning(kTag, "not using {}: {}", bakedPath.string(), why);
       why.clear();
     }
   }
-  const std::filesystem::path path = PathOf(key);
   if (std::shared_ptr<NavMesh> mesh = Read(path, key, builder.settings(), why)) {
     return mesh;
   }

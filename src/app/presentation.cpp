@@ -17,7 +17,9 @@
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/icons/icon_painter.h"
 #include "engine/ui/screen.h"
+#include "engine/ui/templates/template_library.h"
 #include "engine/ui/ui_system.h"
+#include "scenes/game_content.h"
 
 namespace app {
 namespace {
@@ -53,7 +55,10 @@ std::unique_ptr<Presentation> Presentation::Create(const Options& options, engin
     std::unique_ptr<Presentation> made(new Presentation(loop, std::move(device), nullptr, false));
     return made->Attach(false, error) ? std::move(made) : nullptr;
   }
-  engine::ui::IconPainter::PaintAhead();  // while the window opens
+  // While the window opens.
+  engine::ui::IconPainter::PaintAhead();
+  engine::ui::TemplateLibrary::LoadAhead(scenes::ContentFolder() / "ui",
+                                         engine::ui::ThemeOptions::FromPrefs());
   engine::render::SdlDeviceOptions sdlOptions;
   sdlOptions.width = options.windowWidth;
   sdlOptions.height = options.windowHeight;

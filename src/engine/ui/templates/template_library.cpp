@@ -1,6 +1,7 @@
 #include "engine/ui/templates/template_library.h"
 
 #include <algorithm>
+#include <future>
 #include <tuple>
 
 #include "engine/core/atomic_file.h"
@@ -30,6 +31,24 @@ std::vector<std::filesystem::path> TemplateFiles(const std::filesystem::path& fo
   }
   std::sort(files.begin(), files.end());
   return files;
+}
+
+using SharedKey = std::tuple<std::string, std::string, std::string>;
+using SharedLoad = std::shared_future<std::shared_ptr<const TemplateLibrary>>;
+
+SharedLoad& SharedSlot(const std::filesystem::path& folder, const ThemeOptions& options) {
+  static std::map<SharedKey, SharedLoad> loads;
+  return loads[{folder.lexically_normal().string(), options.palette, options.textScale}];
+}
+
+SharedLoad StartLoad(std::launch policy, const std::filesystem::path& folder,
+                     const ThemeOptions& options) {
+  return std::async(policy,
+                    [folder, options] {
+                      return std::make_shared<const TemplateLibrary>(
+                          TemplateLibrary::Load(folder, options));
+                    })
+      .share();
 }
 
 }  // namespace
@@ -67,16 +86,20 @@ TemplateLibrary TemplateLibrary::Load(const std::filesystem::path& folder,
   return library;
 }
 
+void TemplateLibrary::LoadAhead(const std::filesystem::path& folder, const ThemeOptions& options) {
+  SharedLoad& load = SharedSlot(folder, options);
+  if (!load.valid()) {
+    load = StartLoad(std::launch::async, folder, options);
+  }
+}
+
 std::shared_ptr<const TemplateLibrary> TemplateLibrary::Shared(const std::filesystem::path& folder,
                                                                const ThemeOptions& options) {
-  using Key = std::tuple<std::string, std::string, std::string>;
-  static std::map<Key, std::shared_ptr<const TemplateLibrary>> loaded;
-  std::shared_ptr<const TemplateLibrary>& library =
-      loaded[{folder.lexically_normal().string(), options.palette, options.textScale}];
-  if (!library) {
-    library = std::make_shared<const TemplateLibrary>(Load(folder, options));
+  SharedLoad& load = SharedSlot(folder, options);
+  if (!load.valid()) {
+    load = StartLoad(std::launch::deferred, folder, options);
   }
-  return library;
+  return load.get();
 }
 
 TemplateResult TemplateLibrary::Compile(const TemplateSources& sources, const std::string& name,

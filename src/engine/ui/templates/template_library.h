@@ -34,6 +34,10 @@ class TemplateLibrary {
   // does not change while the game runs; a tool that edits a folder uses Load.
   static std::shared_ptr<const TemplateLibrary> Shared(const std::filesystem::path& folder,
                                                        const ThemeOptions& options);
+  // Starts the shared library's reading on a thread of its own, for a caller with time to
+  // spare before its first screen (a window opening); Shared then waits for that reading.
+  // Called from the thread that calls Shared.
+  static void LoadAhead(const std::filesystem::path& folder, const ThemeOptions& options);
   static TemplateResult Compile(const TemplateSources& sources, const std::string& name,
                                 const Theme& theme);
 

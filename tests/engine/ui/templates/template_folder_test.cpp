@@ -51,4 +51,22 @@ TEST_F(TemplateFolderTest, AMissingThemeIsRefusedAndTemplatesNamingItsStylesWith
   EXPECT_EQ(library.errors()[1], Named("banner.json") + ": /Banner: unknown text style \"header\"");
 }
 
+TEST_F(TemplateFolderTest, ALibraryReadAheadIsTheOneSharedForItsFolderAndOptions) {
+  Write(folder / "theme.json", template_testing::kTheme);
+  Write(folder / "banner.json", R"({"name": "Banner", "text": {"style": "header"}})");
+  const engine::ui::ThemeOptions colorblind{"colorblind", "large"};
+  engine::ui::TemplateLibrary::LoadAhead(folder, colorblind);
+  const auto ahead = engine::ui::TemplateLibrary::Shared(folder, colorblind);
+  ASSERT_NE(ahead, nullptr);
+  EXPECT_NE(ahead->Find("banner"), nullptr);
+  EXPECT_EQ(ahead->theme().palette, "colorblind");
+  EXPECT_TRUE(ahead->errors().empty());
+
+  engine::ui::TemplateLibrary::LoadAhead(folder, colorblind);
+  EXPECT_EQ(engine::ui::TemplateLibrary::Shared(folder, colorblind), ahead);
+  const auto plain = engine::ui::TemplateLibrary::Shared(folder, {});
+  EXPECT_NE(plain, ahead);
+  EXPECT_EQ(plain->theme().palette, engine::ui::ThemeOptions{}.palette);
+}
+
 }  // namespace

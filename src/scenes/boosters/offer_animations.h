@@ -11,8 +11,10 @@
 namespace scenes {
 
 inline constexpr float kOfferSlideSeconds = 0.45f;
-inline constexpr float kOfferSlideDistance = 420.0f;  // canvas units: the offer's width and more
-inline constexpr float kOfferBounceSeconds = 0.8f;    // one throb
+// Canvas units: the offer's gap from the screen's left edge, its width and its tag, so an
+// offer slid out is wholly off screen.
+inline constexpr float kOfferSlideDistance = 480.0f;
+inline constexpr float kOfferBounceSeconds = 0.8f;  // one throb
 
 std::shared_ptr<const engine::anim::AnimatorController> OfferSlideController();
 std::shared_ptr<const engine::anim::AnimatorController> OfferBounceController();

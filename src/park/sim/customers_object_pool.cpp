@@ -34,7 +34,7 @@ Customer* CustomersObjectPool::GetCustomer() {
   Customer* customer = nullptr;
   while (!customer && !customerPool.empty()) {
     customer = customerPool.front().get();
-    customerPool.erase(customerPool.begin());
+    customerPool.pop_front();
   }
   if (customer) {
     customer->gameObject()->SetActive(true);
@@ -104,11 +104,11 @@ engine::GameObject* CustomersObjectPool::NewCopy(const engine::Ref<engine::GameO
   return copy;
 }
 
-engine::GameObject* CustomersObjectPool::Take(std::vector<engine::Ref<engine::GameObject>>& idle,
+engine::GameObject* CustomersObjectPool::Take(std::deque<engine::Ref<engine::GameObject>>& idle,
                                               const engine::Ref<engine::GameObject>& original) {
   while (!idle.empty()) {
     engine::GameObject* object = idle.front().get();
-    idle.erase(idle.begin());
+    idle.pop_front();
     if (object) {
       object->SetActive(true);
       return object;

@@ -11,6 +11,7 @@
 //     among its children;
 //   - `splashesTemplate`: a water splash, ParticleSystems among its children.
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -30,9 +31,11 @@ class CustomersObjectPool : public engine::Component {
   engine::Ref<engine::GameObject> coinTemplate;
   engine::Ref<engine::GameObject> splashesTemplate;
 
-  std::vector<engine::Ref<Customer>> customerPool;
-  std::vector<engine::Ref<engine::GameObject>> coinPool;
-  std::vector<engine::Ref<engine::GameObject>> splashesPool;
+  // Taken from the front and given back at the end, so a figure waits longest before it is
+  // shown again; a deque does both without moving the ones waiting.
+  std::deque<engine::Ref<Customer>> customerPool;
+  std::deque<engine::Ref<engine::GameObject>> coinPool;
+  std::deque<engine::Ref<engine::GameObject>> splashesPool;
   int32_t _CurSpawnCount = 0;
 
   void VisitReferences(engine::ReferenceVisitor& visit) override {
@@ -51,6 +54,6 @@ class CustomersObjectPool : public engine::Component {
  private:
   Customer* NewCustomer();
   engine::GameObject* NewCopy(const engine::Ref<engine::GameObject>& original);
-  engine::GameObject* Take(std::vector<engine::Ref<engine::GameObject>>& idle,
+  engine::GameObject* Take(std::deque<engine::Ref<engine::GameObject>>& idle,
                            const engine::Ref<engine::GameObject>& original);
 };

@@ -2,6 +2,10 @@
 // semantics of several walks at once, the speed effects, and hiding in mid-walk.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "engine/core/tree_references.h"
 #include "park/sim/sim_fixture.h"
 
@@ -157,6 +161,46 @@ TEST_F(CustomerWalkTest, PoolMakesMoreFiguresWhenItRunsDry) {
   EXPECT_EQ(pool->_CurSpawnCount, 0);
   EXPECT_EQ(pool->customerPool.size(), out.size());
   EXPECT_EQ(pool->transform()->childCount(), 3 * CustomersObjectPool::kInitialCount + 3);
+}
+
+// Each of the pool's three kinds hands out the one that has waited longest, and a shortage
+// makes a new one only after every waiting one is out.
+TEST_F(CustomerWalkTest, PoolHandsOutTheLongestWaitingFirst) {
+  struct Kind {
+    const char* name;
+    std::function<engine::GameObject*()> take;
+    std::function<void(engine::GameObject*)> give;
+  };
+  const std::vector<Kind> kinds = {
+      {"customer", [&] { return pool->GetCustomer()->gameObject(); },
+       [&](engine::GameObject* object) { pool->ReturnToPool(object->GetComponent<Customer>()); }},
+      {"coin", [&] { return pool->GetCoin(); },
+       [&](engine::GameObject* object) { pool->ReturnCoinToPool(object); }},
+      {"splash", [&] { return pool->GetSplash(); },
+       [&](engine::GameObject* object) { pool->ReturnSplashToPool(object); }},
+  };
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    std::vector<engine::GameObject*> out;
+    for (int i = 0; i < CustomersObjectPool::kInitialCount; ++i) {
+      out.push_back(kind.take());
+    }
+    for (auto it = out.rbegin(); it != out.rend(); ++it) {
+      kind.give(*it);  // the last taken waits longest now
+    }
+    for (auto it = out.rbegin(); it != out.rend(); ++it) {
+      engine::GameObject* again = kind.take();
+      EXPECT_EQ(again, *it);
+      EXPECT_TRUE(again->activeSelf());
+    }
+    engine::GameObject* made = kind.take();
+    EXPECT_EQ(std::find(out.begin(), out.end(), made), out.end());
+    out.push_back(made);
+    for (engine::GameObject* object : out) {
+      kind.give(object);
+      EXPECT_FALSE(object->activeSelf());
+    }
+  }
 }
 
 // The pool's customers, coins and splashes are copies of the scene's templates: each copy's

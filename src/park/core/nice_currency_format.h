@@ -15,4 +15,7 @@ class NiceCurrencyFormat {
 
   // The 120 suffixes from 10^357 down to 10^0, in descending order; built once on first use.
   static const std::vector<SuffixPair>& SuffixTable();
+
+ private:
+  static std::string Label(uint64_t valueToConvert);
 };

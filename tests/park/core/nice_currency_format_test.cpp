@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -38,6 +39,18 @@ TEST(NiceCurrencyFormat, RoundArgumentHasNoEffect) {
   EXPECT_EQ(NiceCurrencyFormat::GetValue(123'456, 0), "123.46 K");
   EXPECT_EQ(NiceCurrencyFormat::GetValue(123'456, 5), "123.46 K");
   EXPECT_EQ(NiceCurrencyFormat::GetValue(123'456), "123.46 K");
+}
+
+// Amounts asked for again, in runs and in turns, each get their own label every time.
+TEST(NiceCurrencyFormat, RepeatedAmountsKeepTheirOwnLabels) {
+  const std::vector<FormatCase> asked = {
+      {1500, "1.50 K"}, {1500, "1.50 K"},      {999, "999"},     {1500, "1.50 K"}, {0, "0"},
+      {0, "0"},         {1'000'000, "1.00 M"}, {1001, "1.00 K"}, {1500, "1.50 K"}, {1, "1"},
+      {0, "0"},
+  };
+  for (const FormatCase& ask : asked) {
+    EXPECT_EQ(NiceCurrencyFormat::GetValue(ask.value), ask.text) << ask.value;
+  }
 }
 
 TEST(NiceCurrencyFormat, SuffixTableDescendsInStepsOfThree) {

@@ -1,7 +1,5 @@
 #include "engine/particles/particle_renderer.h"
 
-#include <algorithm>
-
 #include "engine/particles/particle_system.h"
 #include "engine/render/components/render_pass.h"
 
@@ -21,15 +19,15 @@ ParticleRenderer& ParticleRenderer::Current() {
 }
 
 void ParticleRenderer::Register(ParticleSystem* system) {
-  systems_.push_back(system);
+  systems_.Add(system);
 }
 
 void ParticleRenderer::Unregister(ParticleSystem* system) {
-  std::erase(systems_, system);
+  systems_.Remove(system);
 }
 
 void ParticleRenderer::Draw(render::Scene3D& scene) const {
-  for (const ParticleSystem* system : systems_) {
+  for (const ParticleSystem* system : systems_.members()) {
     system->Draw(scene);
   }
 }

@@ -1,10 +1,11 @@
 #pragma once
 // Knows every active particle system of a loop and draws them all into layer 0 of the
 // frame's 3D scene, as a draw source of the loop's render pass. One instance per Loop
-// (Loop::Service); systems register themselves while they are active and enabled.
-#include <vector>
-
+// (Loop::Service); systems register themselves while they are active and enabled, in
+// constant time (pooled splashes and trails come and go all day), and are drawn in the order
+// they joined.
 #include "engine/core/loop.h"
+#include "engine/render/components/render_registry.h"
 #include "engine/render/draw_source.h"
 
 namespace engine::render {
@@ -35,7 +36,7 @@ class ParticleRenderer : public render::DrawSource {
   // Particles belong to the lowest scene layer.
   static constexpr int kLayer = 0;
   render::RenderPass& pass_;
-  std::vector<ParticleSystem*> systems_;
+  render::RenderRegistry<ParticleSystem> systems_;
 };
 
 }  // namespace engine::particles

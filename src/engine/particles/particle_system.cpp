@@ -58,6 +58,7 @@ Launch FromSphere(const ShapeModule& shape, bool upperHalf) {
 
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
     : Component(other),
+      render::RenderRegistryEntry(other),  // a copy sits in no renderer's list
       main(other.main),
       emission(other.emission),
       shape(other.shape),

@@ -19,6 +19,7 @@
 #include "engine/core/component.h"
 #include "engine/particles/particle.h"
 #include "engine/particles/particle_modules.h"
+#include "engine/render/components/render_registry.h"
 
 namespace engine::render {
 class Scene3D;
@@ -28,7 +29,7 @@ namespace engine::particles {
 
 enum class StopBehavior { StopEmitting, StopEmittingAndClear };
 
-class ParticleSystem : public Component {
+class ParticleSystem : public Component, public render::RenderRegistryEntry {
  public:
   ParticleSystem() = default;
   // A copy has the same settings and none of the particles; it starts as a new system does.

@@ -451,4 +451,45 @@ TEST_F(ParticleSystemTest, TheRendererDrawsEveryActiveSystemAndNoHiddenOne) {
   EXPECT_EQ(renderer.systemCount(), 1u);
 }
 
+// Pooled splashes are shown and hidden all day: however often systems leave and come back,
+// the renderer holds exactly the shown ones and draws each of them once.
+TEST_F(ParticleSystemTest, TheRendererKeepsUpWithSystemsShownAndHiddenOverAndOver) {
+  std::vector<ParticleSystem*> systems;
+  for (int i = 0; i < 6; ++i) {
+    ParticleSystem* system = MakeSystem({static_cast<float>(i) - 2.5f, 0, 10});
+    system->main.startSpeed = 0.0f;
+    system->main.playOnAwake = false;
+    systems.push_back(system);
+  }
+  auto& renderer = engine::particles::ParticleRenderer::Current();
+  struct Round {
+    std::vector<bool> shown;
+  };
+  const std::vector<Round> rounds = {
+      {{true, true, true, true, true, true}},       {{false, true, false, true, false, true}},
+      {{false, false, false, false, false, false}}, {{true, false, false, false, false, true}},
+      {{true, true, true, true, true, true}},       {{false, false, false, false, false, true}},
+  };
+  for (size_t r = 0; r < rounds.size(); ++r) {
+    SCOPED_TRACE(r);
+    size_t shownCount = 0;
+    for (size_t i = 0; i < systems.size(); ++i) {
+      systems[i]->gameObject()->SetActive(rounds[r].shown[i]);
+      shownCount += rounds[r].shown[i] ? 1 : 0;
+    }
+    for (ParticleSystem* system : systems) {
+      if (system->gameObject()->activeInHierarchy()) {
+        system->Clear();
+        system->Emit(2);
+      }
+    }
+    EXPECT_EQ(renderer.systemCount(), shownCount);
+    engine::render::Scene3D scene;
+    renderer.Draw(scene);
+    engine::render::DrawList list;
+    scene.Flush(engine::render::Camera{}, list);
+    EXPECT_EQ(scene.drawnTriangles(), 4 * shownCount);  // two particles, two triangles each
+  }
+}
+
 }  // namespace

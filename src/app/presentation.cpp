@@ -17,9 +17,8 @@
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/icons/icon_painter.h"
 #include "engine/ui/screen.h"
-#include "engine/ui/templates/template_library.h"
 #include "engine/ui/ui_system.h"
-#include "scenes/game_content.h"
+#include "scenes/game_templates.h"
 
 namespace app {
 namespace {
@@ -57,8 +56,7 @@ std::unique_ptr<Presentation> Presentation::Create(const Options& options, engin
   }
   // While the window opens.
   engine::ui::IconPainter::PaintAhead();
-  engine::ui::TemplateLibrary::LoadAhead(scenes::ContentFolder() / "ui",
-                                         engine::ui::ThemeOptions::FromPrefs());
+  scenes::ReadGameTemplatesAhead();
   engine::render::SdlDeviceOptions sdlOptions;
   sdlOptions.width = options.windowWidth;
   sdlOptions.height = options.windowHeight;

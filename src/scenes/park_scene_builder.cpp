@@ -10,6 +10,7 @@
 #include "park/core/event_manager.h"
 #include "park/core/game_manager.h"
 #include "platform/ads/ad_services.h"
+#include "scenes/game_templates.h"
 #include "scenes/hud/hud_builder.h"
 #include "scenes/park_panels/park_panels_builder.h"
 #include "scenes/puzzle/puzzle_canvas_builder.h"
@@ -47,12 +48,11 @@ void BuildParkScene(const GameContent& content) {
   AddConfigured<VibrationsManager>("VibrationsManager", [](VibrationsManager&) {});
   AddConfigured<AnalyticsManager>("AnalyticsManager", [](AnalyticsManager&) {});
   AddConfigured<platform::AdServices>("AdServices", [](platform::AdServices& services) {
-    services.uiFolder = ContentFolder() / "ui";
+    services.uiFolder = GameTemplatesFolder();
   });
   AddConfigured<AdvertisementManager>("AdvertisementManager", [](AdvertisementManager&) {});
   LocationWorlds* worlds = BuildParkWorlds(content);
-  const auto shared = engine::ui::TemplateLibrary::Shared(ContentFolder() / "ui",
-                                                          engine::ui::ThemeOptions::FromPrefs());
+  const auto shared = GameTemplates();
   const engine::ui::TemplateLibrary& library = *shared;
   BuildHud(content, library);
   puzzle::BuildPuzzle(content, library);

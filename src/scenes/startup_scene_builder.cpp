@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/templates/template_library.h"
 #include "park/menus/preloader.h"
-#include "scenes/game_content.h"
+#include "scenes/game_templates.h"
 
 namespace scenes {
 namespace {
@@ -16,8 +16,7 @@ void BuildStartupScene() {
   engine::GameObject* preloaderObject = engine::GameObject::Create("Preloader");
   preloaderObject->SetActive(false);
   auto* preloader = preloaderObject->AddComponent<Preloader>();
-  const auto shared = engine::ui::TemplateLibrary::Shared(ContentFolder() / "ui",
-                                                          engine::ui::ThemeOptions::FromPrefs());
+  const auto shared = GameTemplates();
   const engine::ui::TemplateLibrary& library = *shared;
   // The screen lives under the preloader, so it stays up while the park scene replaces
   // this one.

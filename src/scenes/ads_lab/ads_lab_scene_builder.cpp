@@ -4,14 +4,14 @@
 #include "engine/core/log.h"
 #include "engine/ui/templates/template_library.h"
 #include "scenes/ads_lab/ads_lab.h"
+#include "scenes/game_templates.h"
 #include "scenes/park_scene_builder.h"
 
 namespace scenes {
 
 void BuildAdsLabScene(const GameContent& content) {
   BuildParkScene(content);
-  const auto shared = engine::ui::TemplateLibrary::Shared(ContentFolder() / "ui",
-                                                          engine::ui::ThemeOptions::FromPrefs());
+  const auto shared = GameTemplates();
   const engine::ui::TemplateLibrary& library = *shared;
   engine::ui::TemplateView panel = library.Instantiate("ads_lab", nullptr);
   if (!panel) {

@@ -9,7 +9,7 @@
 #include "scenes/gallery/gallery_layouts.h"
 #include "scenes/gallery/gallery_lists.h"
 #include "scenes/gallery/gallery_world.h"
-#include "scenes/game_content.h"
+#include "scenes/game_templates.h"
 #include "scenes/ui/page_fitter.h"
 
 namespace scenes {
@@ -36,8 +36,7 @@ constexpr CardBinding kCards[] = {
 }  // namespace
 
 void BuildGalleryScene() {
-  const auto shared = engine::ui::TemplateLibrary::Shared(ContentFolder() / "ui",
-                                                          engine::ui::ThemeOptions::FromPrefs());
+  const auto shared = GameTemplates();
   const engine::ui::TemplateLibrary& library = *shared;
   const engine::ui::WidgetKit kit(library);
   const TemplateView page = library.Instantiate("gallery", nullptr);

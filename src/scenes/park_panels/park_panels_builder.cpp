@@ -1,6 +1,7 @@
 #include "scenes/park_panels/park_panels_builder.h"
 
 #include "engine/core/settings.h"
+#include "scenes/game_templates.h"
 #include "scenes/park_panels/panel_context.h"
 
 namespace scenes {
@@ -15,8 +16,7 @@ engine::ui::TemplateView PanelContext::Panel(const std::string& templateName) co
 }
 
 void BuildParkPanels(const GameContent& content, LocationWorlds& worlds) {
-  std::shared_ptr<const engine::ui::TemplateLibrary> library = engine::ui::TemplateLibrary::Shared(
-      ContentFolder() / "ui", engine::ui::ThemeOptions::FromPrefs());
+  std::shared_ptr<const engine::ui::TemplateLibrary> library = GameTemplates();
   PanelSprites sprites =
       PanelSprites::Load(ContentFolder() / "park" / "panel_sprites.json", library->theme());
   PanelContext context{.content = content,

@@ -8,6 +8,7 @@
 #include "engine/ui/kit/widget_kit.h"
 #include "engine/ui/templates/template_library.h"
 #include "scenes/game_content.h"
+#include "scenes/game_templates.h"
 #include "scenes/puzzle/puzzle_parts.h"
 #include "scenes/puzzle_lab/puzzle_lab.h"
 
@@ -51,8 +52,7 @@ void BuildPuzzleLabScene() {
     engine::Log::Error(kTag, values.error);
     return;
   }
-  const auto shared = engine::ui::TemplateLibrary::Shared(ContentFolder() / "ui",
-                                                          engine::ui::ThemeOptions::FromPrefs());
+  const auto shared = GameTemplates();
   const engine::ui::TemplateLibrary& library = *shared;
   const engine::ui::WidgetKit kit(library);
   const engine::ui::TemplateView view = library.Instantiate("puzzle_lab", nullptr);

@@ -154,17 +154,18 @@ TextureId GlDevice::CreateTexture(int width, int height, const Rgba8* pixels) {
   // filling and uploading a page of zeros (a glyph atlas page is 4 MB).
   const bool driverClears = pixels == nullptr && clearsTextures_;
   std::vector<Rgba8> transparent;
+  const Rgba8* data = pixels;
   if (pixels != nullptr) {
     CountUpload();
   } else if (!driverClears) {
     transparent.assign(static_cast<size_t>(width) * height, Rgba8{0, 0, 0, 0});
+    data = transparent.data();
   }
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               pixels != nullptr ? pixels : (driverClears ? nullptr : transparent.data()));
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
   if (driverClears) {
     const Rgba8 none{0, 0, 0, 0};
     glClearTexImage(texture, 0, GL_RGBA, GL_UNSIGNED_BYTE, &none);

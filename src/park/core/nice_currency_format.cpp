@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -99,13 +100,11 @@ const std::vector<SuffixPair>& NiceCurrencyFormat::SuffixTable() {
 std::string NiceCurrencyFormat::GetValue(uint64_t valueToConvert, int32_t /*round*/) {
   // A park pays the same ticket price ride after ride, and every coin shows it: the label of
   // the last amount asked for is kept, so a run of equal amounts is worked out once.
-  thread_local bool kept = false;
-  thread_local uint64_t keptValue = 0;
+  thread_local std::optional<uint64_t> keptValue;
   thread_local std::string keptLabel;
-  if (!kept || keptValue != valueToConvert) {
+  if (keptValue != valueToConvert) {
     keptLabel = Label(valueToConvert);
     keptValue = valueToConvert;
-    kept = true;
   }
   return keptLabel;
 }

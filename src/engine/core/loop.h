@@ -43,6 +43,11 @@ class Loop {
   HookId AddPhaseHook(FramePhase phase, std::function<void()> hook);
   void RemovePhaseHook(HookId id);
 
+  // Whether this frame's picture work (work that changes only what a picture would show) is
+  // wanted. The renderer answers; without one it always is.
+  void SetPictureWorkQuery(std::function<bool()> query) { pictureWorkQuery_ = std::move(query); }
+  bool PictureWorkWanted() const { return !pictureWorkQuery_ || pictureWorkQuery_(); }
+
   // One instance of T per loop, made on first use and destroyed after the scenes.
   template <class T>
   T& Service();
@@ -95,6 +100,7 @@ class Loop {
   std::vector<Ref<Component>> destroyComponents_;
   std::vector<Hook> hooks_;
   HookId nextHookId_ = 1;
+  std::function<bool()> pictureWorkQuery_;
   double fixedAccumulator_ = 0.0;
   int iterating_ = 0;
   static inline size_t nextServiceSlot_ = 0;

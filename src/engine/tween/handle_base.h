@@ -41,6 +41,11 @@ class HandleBase {
     return With([&](Tween& t) { t.SetRelative(relative); });
   }
 
+  // Only pictures change between the tween's marks (Tween::SetPictureOnly).
+  Self& SetPictureOnly(bool pictureOnly = true) {
+    return With([&](Tween& t) { t.SetPictureOnly(pictureOnly); });
+  }
+
   Self& OnStart(Tween::Callback callback) {
     return With([&](Tween& t) { t.OnStart(std::move(callback)); });
   }

@@ -219,7 +219,7 @@ void SequenceTween::KeepStretch(size_t next) {
   }
   // Ends and starts are marks, so the tweens open between marks[next - 1] and marks[next]
   // are those starting at or before the one and ending at or after the other.
-  stretch_ = {next, marks_[next - 1], marks_[next], 0.0, 0.0, nullptr};
+  stretch_ = {next, marks_[next - 1], marks_[next], 0.0, 0.0, nullptr, false};
   int open = 0;
   for (const Item& item : items_) {
     if (item.tween && item.start <= stretch_.low && item.end >= stretch_.high) {
@@ -232,6 +232,23 @@ void SequenceTween::KeepStretch(size_t next) {
   if (open != 1) {
     stretch_.solo = nullptr;
   }
+  const Tween* solo = stretch_.solo;
+  stretch_.soloCoasts = solo && solo->loops_ == 1 && !dynamic_cast<const SequenceTween*>(solo);
+}
+
+double SequenceTween::CoastLimit() const {
+  // Inside a stretch nothing but its one open tween's values change, unless that tween has
+  // yet to start (a delay), reports every step, or the sequence's own time is eased.
+  const Tween* solo = stretch_.solo;
+  if (!solo || !stretch_.soloCoasts || !solo->started_ || solo->UpdatesEachStep() || loops_ != 1 ||
+      ease_ != Ease::Linear || curve_ || UpdatesEachStep()) {
+    return kNoCoast;
+  }
+  double shown = fraction_ * duration_;
+  if (stretch_.low > shown + timeline::kEpsilon || timeline::Reached(shown, stretch_.high)) {
+    return kNoCoast;  // the playhead is not inside the stretch kept
+  }
+  return CoastShortOf(stretch_.high);
 }
 
 bool SequenceTween::StepItems(double from, double to, bool forward, bool notify) {

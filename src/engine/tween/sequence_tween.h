@@ -45,6 +45,7 @@ class SequenceTween final : public Tween {
   void Startup() override;
   void Render(double from, double to, bool notify) override;
   void OnDeath() override;
+  double CoastLimit() const override;
   // Brings every item to the playhead at `to`; false when a callback ended the sequence.
   bool StepItems(double from, double to, bool forward, bool notify);
   bool StepItem(const Item& item, double from, double to, bool forward, bool notify);
@@ -67,7 +68,8 @@ class SequenceTween final : public Tween {
     double high = 0.0;
     double start = 0.0;  // the span of its one open tween on the timeline
     double end = 0.0;
-    Tween* solo = nullptr;  // null when none or several are open
+    Tween* solo = nullptr;    // null when none or several are open
+    bool soloCoasts = false;  // the solo has no marks of its own inside the stretch
   };
   Stretch stretch_;
   double lastStart_ = 0.0;

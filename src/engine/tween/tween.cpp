@@ -9,6 +9,11 @@
 #include "engine/tween/tween_manager.h"
 
 namespace engine::tween {
+namespace {
+// Coasting stops this much before a mark: more than the rounding of an elapsed time turned
+// into a fraction of the timeline and back, so the step that meets the mark is never coasted.
+constexpr double kCoastSlack = 1e-7;
+}  // namespace
 
 Tween::Tween(double duration, Ease ease) : ease_(ease), duration_(std::max(0.0, duration)) {}
 
@@ -59,12 +64,15 @@ void Tween::Kill(bool complete) {
   bool alive = TargetsAlive();
   if (complete && alive && !complete_) {
     CompleteNow();
+  } else if (alive) {
+    CatchUp();  // a killed tween leaves its values where its playhead is
   }
   Die(!alive);
 }
 
 void Tween::Pause() {
   if (!parent_) {
+    CatchUp();
     playing_ = false;
   }
 }
@@ -105,7 +113,35 @@ void Tween::Advance(double dt) {
   }
 }
 
+bool Tween::Coast(double dt) {
+  double next = elapsed_ + dt;
+  if (!(next < coastUntil_)) {
+    return false;
+  }
+  elapsed_ = next;
+  coasted_ = true;
+  return true;
+}
+
+void Tween::CatchUp() {
+  if (coasted_ && !dead_) {
+    GoTo(elapsed_, false);
+  }
+}
+
+double Tween::CoastLimit() const {
+  if (loops_ != 1 || UpdatesEachStep()) {
+    return kNoCoast;
+  }
+  return CoastShortOf(duration_);
+}
+
+double Tween::CoastShortOf(double mark) {
+  return mark - timeline::kEpsilon - kCoastSlack;
+}
+
 void Tween::GoTo(double elapsed, bool notify) {
+  coasted_ = false;
   if (!started_) {
     started_ = true;
     entering_ = true;
@@ -169,6 +205,7 @@ void Tween::GoTo(double elapsed, bool notify) {
     Call(kUpdate);
   }
   bool done = target >= full;
+  coastUntil_ = pictureOnly_ && !done && !parent_ ? CoastLimit() : kNoCoast;
   if (!done) {
     complete_ = false;
   } else if (!complete_ && !Halted()) {
@@ -257,6 +294,9 @@ const TweenId& Tween::id() const {
 void Tween::SetCallback(Event event, Callback callback) {
   Callback& slot = Extra().callbacks[event];
   slot = std::move(callback);
+  if (event == kUpdate) {
+    coastUntil_ = kNoCoast;  // from now on every step is announced
+  }
   const auto bit = static_cast<unsigned char>(1u << event);
   callbacksSet_ = slot ? callbacksSet_ | bit : callbacksSet_ & ~bit;
 }

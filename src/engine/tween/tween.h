@@ -43,6 +43,10 @@ class Tween {
   // Binds the tween's life to `target`: once it is destroyed the tween ends quietly.
   void SetTarget(const Object* target);
   void SetRelative(bool relative);  // ignored once the tween has started
+  // Between its marks (its start and end, a sequence's items and callbacks) the tween changes
+  // only what a picture shows. In frames nobody draws it then only moves its clock, and
+  // shows where it has got to at its next mark, the next frame drawn, a pause or a kill.
+  void SetPictureOnly(bool pictureOnly) { pictureOnly_ = pictureOnly; }
 
   void OnStart(Callback callback) { SetCallback(kStart, std::move(callback)); }
   void OnUpdate(Callback callback) { SetCallback(kUpdate, std::move(callback)); }
@@ -83,8 +87,15 @@ class Tween {
   // very start count as crossed. Only a sequence looks at `from` and `notify`.
   virtual void Render(double from, double to, bool notify) = 0;
   virtual void OnDeath() {}
+  // The elapsed time a step nobody sees may move the playhead short of without anything
+  // but pictures changing on the way; kNoCoast when every step has to be shown.
+  virtual double CoastLimit() const;
+  bool UpdatesEachStep() const { return callbacksSet_ & (1u << kUpdate); }
+  // The coast limit of a step that must not reach `mark`.
+  static double CoastShortOf(double mark);
 
   static constexpr double kEntering = -1.0;
+  static constexpr double kNoCoast = -std::numeric_limits<double>::infinity();
 
  private:
   friend class SequenceTween;
@@ -107,6 +118,10 @@ class Tween {
   void EnterCycle(bool forward);
   double Fraction(int cycle, double position) const;
   void CompleteNow();
+  // A step in a frame nobody draws: moves only the clock when no mark is met on the way.
+  bool Coast(double dt);
+  // Shows the playhead where coasting has left it.
+  void CatchUp();
   void Die(bool quietly);
   // One load: the targets' destruction raises the flags, nothing is scanned per frame.
   bool TargetsAlive() const { return !targetGone_ && !watchedGone_; }
@@ -126,6 +141,8 @@ class Tween {
   bool busy_ = false;  // inside its own step: a completion asked for now waits for the step
   bool finishRequested_ = false;
   bool relative_ = false;
+  bool pictureOnly_ = false;
+  bool coasted_ = false;            // the playhead moved on since it was last shown
   unsigned char callbacksSet_ = 0;  // a bit per Event: a step reads no extras for unset ones
   unsigned keptInStep_ = 0;         // the manager's step that last kept it in its list
   Ease ease_;
@@ -137,6 +154,7 @@ class Tween {
   double fraction_ = 0.0;  // eased, as last shown
   double duration_;
   double inverseDuration_ = 0.0;  // fixed when the tween starts
+  double coastUntil_ = kNoCoast;
   double delay_ = 0.0;
   double delayElapsed_ = 0.0;
   std::shared_ptr<const EaseCurve> curve_;

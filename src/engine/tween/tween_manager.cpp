@@ -40,6 +40,7 @@ void TweenManager::Step() {
   added_.clear();
   step_ = step_ + 1 == 0 ? 1 : step_ + 1;  // 0 is no step: a new tween was kept by none
   sweep_ = false;
+  const bool unseen = !loop_.PictureWorkWanted();
   const double scaled = Time::deltaTime;
   const double unscaled = Time::unscaledDeltaTime;
   const size_t count = tweens_.size();  // tweens made by callbacks wait in added_
@@ -50,9 +51,12 @@ void TweenManager::Step() {
       if (!tween.TargetsAlive()) {
         tween.Die(true);
       } else if (tween.playing_) {
-        tween.Advance(tween.ignoreTimeScale_ ? unscaled : scaled);
-        if (tween.complete_) {
-          tween.Die(false);
+        const double dt = tween.ignoreTimeScale_ ? unscaled : scaled;
+        if (!(unseen && tween.Coast(dt))) {
+          tween.Advance(dt);
+          if (tween.complete_) {
+            tween.Die(false);
+          }
         }
       }
     }

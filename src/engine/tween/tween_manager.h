@@ -4,6 +4,7 @@
 // (from a tween's callback) moves from the next frame on. Finished and killed tweens are
 // removed after the step, never during it, so callbacks may kill or make tweens freely.
 // One manager per Loop (Loop::Service); tweens in sequences are stepped by their sequence.
+// In frames nobody draws, a picture-only tween between its marks moves only its clock.
 #include <cstddef>
 #include <memory>
 #include <vector>

@@ -94,6 +94,9 @@ void Customer::Slide(const ScenePath& entrancePath, const ScenePath& slidePath,
   ride.Append(DOMove(figure, swimingPath[0]->position(), slideSpeed * kSplashHop));
   AppendPathMoves(ride, swimingPath, slideSpeed);
   ride.OnComplete([this, exit] { RideEnd(exit); });
+  // Nothing reads where a rider is between the ride's marks; the splash and the coin are
+  // placed at them.
+  ride.SetPictureOnly();
   tweenSequence = ride;
 }
 
@@ -170,8 +173,9 @@ void Customer::ShowCoin(int32_t amount, engine::GameObject* splash) {
     sprite->color = kOpaqueWhite;
   }
   place->SetLocalScale({0.5f, 0.5f, 0.0f});
-  engine::tween::DOScale(place, glm::vec3(1.0f), kCoinGrowSeconds);
+  engine::tween::DOScale(place, glm::vec3(1.0f), kCoinGrowSeconds).SetPictureOnly();
   engine::tween::DOMoveY(place, kCoinTopHeight, kCoinRiseSeconds)
+      .SetPictureOnly()
       .OnComplete([self = engine::Ref<Customer>(this), text = engine::Ref(text),
                    sprite = engine::Ref(sprite), coin = engine::Ref(coin),
                    splash = engine::Ref(splash)] {
@@ -197,7 +201,8 @@ void Customer::CoinFadeOut(engine::render::Text3D* coinText, engine::render::Bil
   if (coinText) {
     engine::tween::To(
         coinText, [coinText] { return coinText->color.a; },
-        [coinText](float a) { coinText->color.a = a; }, 0.0f, kCoinFadeSeconds);
+        [coinText](float a) { coinText->color.a = a; }, 0.0f, kCoinFadeSeconds)
+        .SetPictureOnly();
   }
   if (!coinSprite) {
     recycle();
@@ -206,6 +211,7 @@ void Customer::CoinFadeOut(engine::render::Text3D* coinText, engine::render::Bil
   engine::tween::To(
       coinSprite, [coinSprite] { return coinSprite->color.a; },
       [coinSprite](float a) { coinSprite->color.a = a; }, 0.0f, kCoinFadeSeconds)
+      .SetPictureOnly()
       .OnComplete(recycle);
 }
 

@@ -21,9 +21,11 @@ constexpr float kShadowDepth = 0.02f;
 
 RenderPass::RenderPass(Loop& loop) : loop_(loop) {
   hook_ = loop_.AddPhaseHook(FramePhase::Render, [this] { OnRenderPhase(); });
+  loop_.SetPictureWorkQuery([this] { return PictureWorkWanted(); });
 }
 
 RenderPass::~RenderPass() {
+  loop_.SetPictureWorkQuery(nullptr);
   loop_.RemovePhaseHook(hook_);
 }
 

@@ -46,7 +46,12 @@ class Tween {
   // Between its marks (its start and end, a sequence's items and callbacks) the tween changes
   // only what a picture shows. In frames nobody draws it then only moves its clock, and
   // shows where it has got to at its next mark, the next frame drawn, a pause or a kill.
-  void SetPictureOnly(bool pictureOnly) { pictureOnly_ = pictureOnly; }
+  void SetPictureOnly(bool pictureOnly) {
+    pictureOnly_ = pictureOnly;
+    if (!pictureOnly) {
+      coastUntil_ = kNoCoast;  // the next step is shown
+    }
+  }
 
   void OnStart(Callback callback) { SetCallback(kStart, std::move(callback)); }
   void OnUpdate(Callback callback) { SetCallback(kUpdate, std::move(callback)); }

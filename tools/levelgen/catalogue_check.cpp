@@ -6,6 +6,7 @@
 #include "puzzle/data/catalogue_reader.h"
 #include "puzzle/data/category_level_datas.h"
 #include "puzzle/generator/level_validator.h"
+#include "puzzle/generator/word_text.h"
 
 namespace levelgen {
 
@@ -40,8 +41,17 @@ CatalogueCheck CheckWrittenCatalogue(const std::filesystem::path& folder,
       }
     }
   }
-  if (!engine::ReadTextFile(folder / catalogue->wordFile)) {
+  const auto extraWords = engine::ReadTextFile(folder / catalogue->wordFile);
+  if (!extraWords) {
     check.problems.push_back("the word list " + catalogue->wordFile + " is missing");
+    return check;
+  }
+  for (const std::string& line : SplitLines(*extraWords)) {
+    const std::string word = Trim(line);
+    if (blockList.Blocks(word)) {
+      check.problems.push_back("the word list " + catalogue->wordFile + " holds " + word +
+                               ", which is on the block list");
+    }
   }
   return check;
 }

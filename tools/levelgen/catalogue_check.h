@@ -1,7 +1,8 @@
 #pragma once
 // Reads a written catalogue back as the game does (catalogue reader, numbering, level
-// parsing) and checks it: every level file is there and passes the level validator, and
-// every level word has a definition. Returns every problem, one a line.
+// parsing) and checks it: every level file is there and passes the level validator, every
+// level word has a definition, and the extra-word list holds nothing on the block list. Returns
+// every problem, one a line.
 #include <filesystem>
 #include <string>
 #include <vector>

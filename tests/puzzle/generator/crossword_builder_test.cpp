@@ -78,4 +78,16 @@ TEST(BlockListTest, BlocksEntriesAndTheirPluralsInAnyCase) {
   }
 }
 
+// "md5:" and the digest of "plum": the word and its plural are blocked as if spelt out.
+TEST(BlockListTest, ADigestEntryBlocksItsWordAndPlural) {
+  const auto list = Lexigrid::BlockList::FromText("rat\nmd5:3e042037287d6871eec3dbd48556b0b4\n");
+  EXPECT_EQ(list.size(), 2u);
+  for (const char* word : {"plum", "PLUMS", "rat"}) {
+    EXPECT_TRUE(list.Blocks(word)) << word;
+  }
+  for (const char* word : {"plume", "plump", "lump", "md5:3e042037287d6871eec3dbd48556b0b4"}) {
+    EXPECT_FALSE(list.Blocks(word)) << word;
+  }
+}
+
 }  // namespace

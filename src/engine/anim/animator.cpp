@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "engine/core/log.h"
+#include "engine/core/loop.h"
 #include "engine/core/time.h"
-#include "engine/render/components/render_pass.h"
 
 namespace engine::anim {
 namespace {
@@ -233,10 +233,7 @@ void Animator::Tick(float deltaTime) {
       Take(*transition);
     }
   }
-  if (pass_ == nullptr) {
-    pass_ = &render::RenderPass::Current();
-  }
-  if (pass_->PictureWorkWanted()) {
+  if (Loop::Current().PictureWorkWanted()) {
     Evaluate();
   }
 }

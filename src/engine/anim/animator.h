@@ -23,10 +23,6 @@
 #include "engine/anim/pose.h"
 #include "engine/core/component.h"
 
-namespace engine::render {
-class RenderPass;
-}
-
 namespace engine::anim {
 
 class Animator : public Component {
@@ -99,9 +95,6 @@ class Animator : public Component {
     float until = 0.0f;
   };
   Quiet quiet_;
-  // The loop's render pass, found on the first frame: asked on every frame whether poses are
-  // wanted, by every figure.
-  const render::RenderPass* pass_ = nullptr;
 };
 
 }  // namespace engine::anim

@@ -12,7 +12,6 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/particles/particle_renderer.h"
-#include "engine/render/components/render_pass.h"
 #include "engine/render/scene3d.h"
 
 namespace engine::particles {
@@ -127,7 +126,7 @@ void ParticleSystem::Age(float deltaTime) {
   if (particles_.empty()) {
     return;
   }
-  if (Loop::Exists() && !render::RenderPass::Current().PictureWorkWanted()) {
+  if (Loop::Exists() && !Loop::Current().PictureWorkWanted()) {
     for (Particle& p : particles_) {
       p.age += deltaTime;
       p.unmoved += deltaTime;
